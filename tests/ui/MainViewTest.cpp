@@ -1,0 +1,543 @@
+// The main window: start-up state, pages, pop-ups, language, the exit prompt and the end of the
+// device link on every way of closing.
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "app/HalvekApp.h"
+#include "app/HalvekView.h"
+#include "app/MainFrm.h"
+#include "app/MessageBox.h"
+#include "app/SaveDataDlg.h"
+#include "controls/BitButton.h"
+#include "controls/ControlIds.h"
+#include "controls/EnTabCtrl.h"
+#include "controls/FileDialogST.h"
+#include "controls/PictureStatic.h"
+#include "controls/ShowLink.h"
+#include "controls/WndMessages.h"
+#include "controls/XPButton.h"
+#include "link/LinkState.h"
+#include "model/DataDefine.h"
+#include "model/HalvekDoc.h"
+#include "model/StdAfx.h"
+#include "pages/InPutDlg.h"
+#include "pages/Level_Delay_Dlg.h"
+#include "pages/OutputDlg.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageIds.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemLocale.h"
+#include "platform/UsbInUseList.h"
+#include "res/Skins.h"
+#include "res/ViewSkins.h"
+#include "tests/support/EmulatedHid.h"
+#include "tests/support/LinkRig.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ProcessorEmulator.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/ui/UiTestUtil.h"
+
+namespace {
+constexpr char kUsbPath[] = "/dev/hidraw-emulated";
+
+CNetOptions NoNetwork()
+{
+    CNetOptions options;
+    options.adapters = [] { return std::vector<NetAdapter>{}; };
+    return options;
+}
+
+CLinkTimeouts FastTimeouts()
+{
+    CLinkTimeouts timeouts;
+    timeouts.usbReportWait = std::chrono::milliseconds(300);
+    timeouts.usbReplyLimit = std::chrono::milliseconds(500);
+    return timeouts;
+}
+
+template <class T>
+T* Item(CHalvekView& view, int nId)
+{
+    auto* pCtrl = dynamic_cast<T*>(view.GetDlgItem(nId));
+    EXPECT_NE(pCtrl, nullptr) << "control " << nId;
+    return pCtrl;
+}
+
+void Click(wxWindow* pCtrl)
+{
+    wxCommandEvent click(wxEVT_BUTTON, pCtrl->GetId());
+    click.SetEventObject(pCtrl);
+    pCtrl->GetParent()->ProcessWindowEvent(click);
+}
+
+void Command(wxWindow* pWnd, int nCommand)
+{
+    wxCommandEvent command(wxEVT_MENU, WxId(nCommand));
+    command.SetEventObject(pWnd);
+    pWnd->ProcessWindowEvent(command);
+}
+
+// The face a skinned button shows now is the face of that id.
+bool ShowsFace(CDrawnControl& ctrl, int nSkin)
+{
+    const wxImage shown = DrawToImage(ctrl);
+    const wxImage face = LoadSkin(nSkin).ConvertToImage();
+    return shown.GetSize() == face.GetSize() &&
+        std::memcmp(shown.GetData(), face.GetData(), std::size_t(face.GetWidth()) * face.GetHeight() * 3) == 0;
+}
+
+std::vector<std::string> UsbDevicesInUse()
+{
+    Settings().Reload();
+    return Settings().ValueNames(USB_IN_USE_KEY);
+}
+
+// Answers the modal dialog of type Dialog that opens next with the button nButton.
+template <class Dialog>
+void AnswerNextDialog(int nButton)
+{
+    wxTheApp->CallAfter([nButton] {
+        for (wxWindow* pWnd : wxTopLevelWindows) {
+            auto* pDialog = dynamic_cast<Dialog*>(pWnd);
+            if (pDialog == nullptr || !pDialog->IsModal())
+                continue;
+            wxWindow* pButton = pDialog->FindWindow(WxId(nButton));
+            ASSERT_NE(pButton, nullptr);
+            wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
+            click.SetEventObject(pButton);
+            pButton->ProcessWindowEvent(click);
+            return;
+        }
+        ADD_FAILURE() << "no modal dialog to answer";
+    });
+}
+
+class MainView : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetLinkGlobals();
+        g_bChinese = 0;
+        g_bSynced = 0;
+        g_nCurPage = 1;
+        g_nSystemLcid = LCID_ENGLISH_US;
+        m_doc.OnNewDocument();
+        m_pFrame = new CMainFrame;
+        m_pView = m_pFrame->OpenDocument(m_doc, m_hid, NoNetwork(), FastTimeouts());
+        m_pFrame->Show();
+        Settle(50);
+    }
+
+    void TearDown() override
+    {
+        CFileDialogST::SetTestAnswer({});
+        if (!Closing())
+            m_pFrame->Destroy();
+        wxTheApp->ProcessIdle();
+        PumpPendingEvents();
+        g_bChinese = 0;
+        ResetLinkGlobals();
+    }
+
+    // Opens the USB link to an emulated processor as the connect steps do and starts the worker.
+    void OpenUsbLink()
+    {
+        m_hid.Plug(kUsbPath, m_emulator);
+        ASSERT_EQ(m_pView->m_link.ConnectUsb(), 1);
+        m_pView->m_link.StartLinkThread();
+        m_pView->m_netSocket.StartLinkCheck();
+        ASSERT_EQ(UsbDevicesInUse(), std::vector<std::string>{kUsbPath});
+    }
+
+    bool Closing() const { return wxTheApp->IsScheduledForDestruction(m_pFrame); }
+
+    bool LinkRunning() const
+    {
+        std::thread* pThread = m_pView->m_link.GetLinkThread();
+        return pThread != nullptr && pThread->joinable();
+    }
+
+    // Closing ends the worker, frees the device and ends the link check.
+    void ExpectLinkEnded()
+    {
+        EXPECT_FALSE(LinkRunning());
+        EXPECT_TRUE(UsbDevicesInUse().empty());
+        EXPECT_FALSE(m_pView->m_netSocket.IsLinkCheckRunning());
+    }
+
+    // Presses the exit button and answers the prompt.
+    void ExitWith(int nAnswer)
+    {
+        AnswerNextDialog<CSaveData_Dlg>(nAnswer);
+        Click(m_pView->GetDlgItem(2773));
+    }
+
+    void CloseFrameWith(wxEventType type)
+    {
+        wxCloseEvent close(type, m_pFrame->GetId());
+        close.SetEventObject(m_pFrame);
+        close.SetCanVeto(false);
+        m_pFrame->ProcessWindowEvent(close);
+    }
+
+    wxMenu* PopUp(int nButton)
+    {
+        wxMenu* pShown = nullptr;
+        m_pView->SetPopupHandler([&](wxMenu& menu, const wxPoint& pt) {
+            pShown = &menu;
+            m_ptPopup = pt;
+        });
+        Click(m_pView->GetDlgItem(nButton));
+        m_pView->SetPopupHandler({});
+        return pShown;
+    }
+
+    CHalvekDoc m_doc;
+    CProcessorEmulator m_emulator;
+    CEmulatedHidBackend m_hid;
+    CMainFrame* m_pFrame = nullptr;
+    CHalvekView* m_pView = nullptr;
+    wxPoint m_ptPopup;
+};
+}  // namespace
+
+TEST_F(MainView, StartsWithTheOutputPageAndTheLampSayingNoProcessorIsConnected)
+{
+    EXPECT_EQ(g_pView, m_pView);
+    EXPECT_EQ(g_pNotifyWnd.load(), GetWndHandle(m_pView));
+    EXPECT_EQ(m_pFrame->GetClientSize(), wxSize(kViewWidth, kViewHeight));
+    EXPECT_EQ(m_pFrame->GetTitle(), "Tarvi");
+    EXPECT_EQ(m_pView->m_link.m_bOnline, 0);
+
+    auto* pLamp = Item<CShow_Link>(*m_pView, 2776);
+    EXPECT_EQ(pLamp->GetLabel(), "Not connected devices");
+    EXPECT_TRUE(pLamp->IsBlinking());
+    EXPECT_EQ(Item<CXPButton>(*m_pView, 1413)->CurrentBitmap(), 8753);
+
+    EXPECT_EQ(Item<CEnTabCtrl>(*m_pView, 1368)->GetRect(), PageArea());
+    EXPECT_TRUE(m_pView->m_pageOutput->IsShown());
+    EXPECT_FALSE(m_pView->m_pageInput->IsShown());
+    EXPECT_FALSE(m_pView->m_pageLevel->IsShown());
+    EXPECT_EQ(m_pView->m_pageOutput->GetSize(), wxSize(kPageWidth, kPageHeight));
+    EXPECT_TRUE(Item<CBitButton>(*m_pView, 2561)->GetCheck());
+
+    // The selectors, modes and "System" show; "Report", the name edit and the progress bar do not.
+    for (int nId : {2561, 2562, 2563, 2066, 2067, 2068, 2069, 8803, 8801, 8802, 1413, 2770, 2776})
+        EXPECT_TRUE(m_pView->GetDlgItem(nId)->IsShown()) << nId;
+    for (int nId : {8804, 1002, 1414})
+        EXPECT_FALSE(m_pView->GetDlgItem(nId)->IsShown()) << nId;
+    // Every control of the top bar lies inside it.
+    for (wxWindow* pChild : m_pView->GetChildren()) {
+        if (pChild->IsShown() && pChild->GetId() != WxId(1368)) {
+            EXPECT_TRUE(wxRect(0, 0, kViewWidth, kTopBarHeight).Contains(pChild->GetRect())) << CtrlId(pChild->GetId());
+        }
+    }
+}
+
+TEST_F(MainView, PresetPopUpGreysTheDeviceCommandsWhileNoLinkIsOpen)
+{
+    struct Case {
+        const char* name;
+        bool bOnline;
+    };
+    for (const Case c : {Case{"no link", false}, Case{"USB link", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.bOnline)
+            OpenUsbLink();
+        wxMenu* pMenu = PopUp(8801);
+        ASSERT_NE(pMenu, nullptr);
+        for (int nId : {720, 721, 722, 724, 726})
+            EXPECT_EQ(pMenu->IsEnabled(WxId(nId)), c.bOnline) << nId;
+        for (int nId : {723, 725})
+            EXPECT_TRUE(pMenu->IsEnabled(WxId(nId))) << nId;
+        const wxRect rcButton = m_pView->GetDlgItem(8801)->GetRect();
+        EXPECT_EQ(m_ptPopup, wxPoint(rcButton.GetLeft(), rcButton.GetBottom() + 3));
+    }
+}
+
+TEST_F(MainView, ToolsPopUpOffersLanguageFirmwareHelpAndAbout)
+{
+    wxMenu* pMenu = PopUp(8802);
+    ASSERT_NE(pMenu, nullptr);
+    std::vector<int> ids;
+    for (wxMenuItem* pItem : pMenu->GetMenuItems())
+        ids.push_back(CtrlId(pItem->GetId()));
+    EXPECT_EQ(ids, (std::vector<int>{729, 727, 730, 731}));
+}
+
+TEST_F(MainView, LanguageCommandSwitchesEverySkinAndMenuTextAndBack)
+{
+    struct Face {
+        int nId;
+        int nEnglish;
+        int nChinese;
+    };
+    // The faces the top-bar controls show now: the output page's selector and Hi.Level are
+    // checked, which is their pressed face.
+    const Face bitButtons[] = {{2561, 4302, 4312}, {2563, 4306, 4316}, {2826, 8121, 8151},
+                               {2818, 8103, 8133}, {2827, 8102, 8132}};
+    const Face xpButtons[] = {{8801, 8720, 8701}, {8802, 8721, 8702}, {1413, 8753, 8751}};
+    struct Text {
+        int nId;
+        const char* szEnglish;
+        const char* szChinese;
+    };
+    const Text presetTexts[] = {
+        {720, "Load Machine Preset(&E)", "加载 机器预置场景(&E)"},
+        {721, "Save As Machine Preset(&I)", "另存为 机器预置场景(&I)"},
+        {722, "Delete Machine Preset(&D)", "删除 机器预置场景(&D)"},
+        {723, "Load PC Presets File(&O)", "加载 电脑上场景文件(&O)"},
+        {724, "Load All Presets", "加载 整机场景"},
+        {725, "Save As PC Presets File(&S)", "另存为 电脑上场景文件(&S)"},
+        {726, "Save All Presets", "保存 整机场景"},
+    };
+    const Text toolTexts[] = {
+        {727, "Firmware Update", "固件更新"},
+        {729, "Chinese", "English"},
+        {730, "Help(&F)", "帮助(&F)"},
+        {731, "About(&A)", "关于(&A)..."},
+    };
+    auto expectLanguage = [&](bool bChinese) {
+        SCOPED_TRACE(bChinese ? "Chinese" : "English");
+        EXPECT_EQ(g_bChinese != 0, bChinese);
+        EXPECT_EQ(Item<CPictureStatic>(*m_pView, 2828)->GetBitmap(), bChinese ? 757 : 756);
+        for (const Face& f : bitButtons)
+            EXPECT_TRUE(ShowsFace(*Item<CBitButton>(*m_pView, f.nId), bChinese ? f.nChinese : f.nEnglish)) << f.nId;
+        for (const Face& f : xpButtons)
+            EXPECT_EQ(Item<CXPButton>(*m_pView, f.nId)->CurrentBitmap(), bChinese ? f.nChinese : f.nEnglish) << f.nId;
+        EXPECT_EQ(Item<CShow_Link>(*m_pView, 2776)->GetLabel(),
+                  wxString::FromUTF8(bChinese ? "未连接设备" : "Not connected devices"));
+        wxMenu* pPreset = PopUp(8801);
+        for (const Text& t : presetTexts)
+            EXPECT_EQ(pPreset->GetLabel(WxId(t.nId)), wxString::FromUTF8(bChinese ? t.szChinese : t.szEnglish));
+        wxMenu* pTools = PopUp(8802);
+        for (const Text& t : toolTexts)
+            EXPECT_EQ(pTools->GetLabel(WxId(t.nId)), wxString::FromUTF8(bChinese ? t.szChinese : t.szEnglish));
+    };
+    expectLanguage(false);
+    Command(m_pView, 729);
+    expectLanguage(true);
+    Command(m_pView, 729);
+    expectLanguage(false);
+
+    // On a system whose language is Chinese the English menu offers "中文".
+    g_nSystemLcid = LCID_CHINESE_SIMPLIFIED;
+    m_pView->SetLanguage();
+    EXPECT_EQ(PopUp(8802)->GetLabel(WxId(729)), wxString::FromUTF8("中文"));
+}
+
+TEST_F(MainView, CustomPresetNameFollowsTheLanguageOnlyWhileSynchronisedAndNotFromAStoredSlot)
+{
+    auto* pName = Item<CBitButton>(*m_pView, 2770);
+    struct Case {
+        const char* name;
+        int bSynced;
+        BYTE byPreset;
+        const char* szAfter;
+    };
+    for (const Case& c : {Case{"synchronised", 1, 0, "自定义"}, Case{"not synchronised", 0, 0, "Custom"},
+                          Case{"stored slot", 1, 3, "Custom"}}) {
+        SCOPED_TRACE(c.name);
+        g_bChinese = 0;
+        g_bSynced = c.bSynced;
+        g_byCurPreset = c.byPreset;
+        pName->SetLabel("Custom");
+        Command(m_pView, 729);
+        EXPECT_EQ(pName->GetLabel(), wxString::FromUTF8(c.szAfter));
+    }
+}
+
+TEST_F(MainView, PageSelectorsAndTheLevelPageRequestSwitchPages)
+{
+    struct Step {
+        const char* name;
+        int nButton;  // 0: the output page's request for the level page
+        int nPage;
+    };
+    const Step steps[] = {{"music input", 2562, 0}, {"music input again", 2562, 0}, {"level", 2563, 2},
+                          {"output", 2561, 1},      {"level page request", 0, 2}};
+    wxWindow* pages[] = {m_pView->m_pageInput, m_pView->m_pageOutput, m_pView->m_pageLevel};
+    const int selectors[] = {2562, 2561, 2563};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.nButton != 0) {
+            Click(m_pView->GetDlgItem(s.nButton));
+        } else {
+            PostMessage(m_pView, WM_SHOW_LEVEL_PAGE, 0, 0);
+            Settle(20);
+        }
+        EXPECT_EQ(g_nCurPage, s.nPage);
+        for (int nPage = 0; nPage < 3; ++nPage) {
+            EXPECT_EQ(pages[nPage]->IsShown(), nPage == s.nPage) << nPage;
+            EXPECT_EQ(Item<CBitButton>(*m_pView, selectors[nPage])->GetCheck(), nPage == s.nPage) << nPage;
+        }
+    }
+}
+
+TEST_F(MainView, ModeAndInputButtonsShowTheCurrentChoiceAndQueueNothingWithoutALink)
+{
+    auto expectMode = [&](int nMode) {
+        for (int i = 0; i < 4; ++i) {
+            const int nBase = kModeFaceBase + i * kModeFacesPerMode;
+            EXPECT_EQ(Item<CXPButton>(*m_pView, 2066 + i)->CurrentBitmap(), i == nMode ? nBase + 3 : nBase) << i;
+        }
+    };
+    expectMode(0);
+    Click(m_pView->GetDlgItem(2068));
+    EXPECT_EQ(g_modeTable.m_byMode, 2);
+    expectMode(2);
+
+    Click(m_pView->GetDlgItem(2827));
+    EXPECT_EQ(g_inputSettings.m_byInput, 2);
+    EXPECT_TRUE(Item<CBitButton>(*m_pView, 2827)->GetCheck());
+    EXPECT_FALSE(Item<CBitButton>(*m_pView, 2826)->GetCheck());
+    EXPECT_FALSE(Item<CBitButton>(*m_pView, 2818)->GetCheck());
+    EXPECT_EQ(m_pView->m_command.GetQueueCount(), 0);
+}
+
+TEST_F(MainView, ExitPromptCancelKeepsTheProgramAndTheLinkRunning)
+{
+    OpenUsbLink();
+    ExitWith(2);
+    EXPECT_FALSE(Closing());
+    EXPECT_TRUE(LinkRunning());
+    EXPECT_EQ(UsbDevicesInUse(), std::vector<std::string>{kUsbPath});
+    EXPECT_TRUE(m_pView->m_netSocket.IsLinkCheckRunning());
+}
+
+TEST_F(MainView, ExitPromptNoClosesWithoutAFileDialog)
+{
+    OpenUsbLink();
+    int nDialogs = 0;
+    CFileDialogST::SetTestAnswer([&](const CFileDialogST&) -> std::optional<std::string> {
+        ++nDialogs;
+        return std::nullopt;
+    });
+    ExitWith(2790);
+    EXPECT_EQ(nDialogs, 0);
+    ExpectLinkEnded();
+    EXPECT_TRUE(Closing());
+}
+
+TEST_F(MainView, ExitPromptYesSavesThePresetFileThenCloses)
+{
+    OpenUsbLink();
+    const std::string strFolder = ConfigFolder();
+    CFileDialogST::SetTestAnswer([&](const CFileDialogST& dlg) -> std::optional<std::string> {
+        EXPECT_FALSE(dlg.IsOpenDialog());
+        return strFolder + "/evening";
+    });
+    ExitWith(1);
+    const std::string strFile = strFolder + "/evening.TarviC1";
+    ASSERT_TRUE(std::filesystem::exists(strFile));
+    EXPECT_EQ(std::filesystem::file_size(strFile), PRESET_FILE_SIZE);
+    ExpectLinkEnded();
+    EXPECT_TRUE(Closing());
+}
+
+// Mended: a save the user asked for that does not happen keeps the program open.
+TEST_F(MainView, ExitPromptYesThenCancelledOrFailedSaveKeepsTheProgramOpen)
+{
+    OpenUsbLink();
+    CMessageBoxRecorder boxes;
+    struct Case {
+        const char* name;
+        std::optional<std::string> answer;
+        size_t nMessages;
+    };
+    const Case cases[] = {
+        {"save dialog cancelled", std::nullopt, 0},
+        {"save fails", ConfigFolder() + "/no such folder/evening", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        CFileDialogST::SetTestAnswer([&](const CFileDialogST&) { return c.answer; });
+        ExitWith(1);
+        EXPECT_FALSE(Closing());
+        EXPECT_TRUE(LinkRunning());
+        EXPECT_EQ(UsbDevicesInUse(), std::vector<std::string>{kUsbPath});
+        ASSERT_EQ(boxes.shown.size(), c.nMessages);
+        if (c.nMessages != 0) {
+            EXPECT_EQ(boxes.shown[0].text, "Save presets file error!");
+        }
+    }
+}
+
+// Mended: closing by the window manager or at the end of the session also ends the link.
+TEST_F(MainView, WindowManagerCloseEndsTheLink)
+{
+    OpenUsbLink();
+    CloseFrameWith(wxEVT_CLOSE_WINDOW);
+    ExpectLinkEnded();
+    EXPECT_TRUE(Closing());
+}
+
+TEST_F(MainView, EndOfSessionEndsTheLink)
+{
+    OpenUsbLink();
+    CloseFrameWith(wxEVT_END_SESSION);
+    ExpectLinkEnded();
+    EXPECT_TRUE(Closing());
+}
+
+TEST_F(MainView, HelpWithoutItsFileSaysSo)
+{
+    g_szHelpFileEn = ConfigFolder() + "/EN_Help.chm";
+    wxTheApp->CallAfter([] {
+        CMessageBox* pBox = CMessageBox::GetActive();
+        ASSERT_NE(pBox, nullptr);
+        EXPECT_EQ(pBox->GetTitle(), "Help");
+        EXPECT_FALSE(pBox->FindWindow(wxID_OK)->IsShown());
+        EXPECT_EQ(pBox->FindWindow(wxID_CANCEL)->GetLabel(), "Quit");
+        wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+        pBox->FindWindow(wxID_CANCEL)->ProcessWindowEvent(click);
+    });
+    Command(m_pView, 730);
+    EXPECT_EQ(CMessageBox::GetActive(), nullptr);
+}
+
+TEST_F(MainView, DraggingTheBareTopBarMovesTheWindow)
+{
+    const wxPoint ptStart = m_pFrame->GetPosition();
+    auto mouse = [&](wxEventType type, wxPoint pt) {
+        wxMouseEvent event(type);
+        event.SetPosition(pt);
+        event.SetEventObject(m_pView);
+        m_pView->ProcessWindowEvent(event);
+    };
+    mouse(wxEVT_LEFT_DOWN, {560, 76});
+    mouse(wxEVT_MOTION, {600, 106});
+    mouse(wxEVT_LEFT_UP, {600, 106});
+    EXPECT_EQ(m_pFrame->GetPosition(), ptStart + wxPoint(40, 30));
+}
+
+TEST_F(MainView, LineSettingIsCreatedWithItsDefaultAndReadBack)
+{
+    const char kKey[] = "Software/Tarvi_1.exe/Line_Set";
+    EXPECT_EQ(Settings().ReadString(kKey, "Line_Set"), "1");
+    for (const auto& [szStored, nExpected] : {std::pair{"0", 0}, {"7", 7}, {"", 0}}) {
+        Settings().WriteString(kKey, "Line_Set", szStored);
+        m_pView->LoadLineSetting();
+        EXPECT_EQ(g_nLineSet, nExpected) << szStored;
+    }
+    g_nLineSet = 1;
+    m_pView->SaveLineSetting();
+    EXPECT_EQ(Settings().ReadString(kKey, "Line_Set"), "1");
+}
+
+TEST_F(MainView, ScreenshotsInBothLanguages)
+{
+    for (bool bChinese : {false, true}) {
+        if ((g_bChinese != 0) != bChinese)
+            Command(m_pView, 729);
+        Settle(100);
+        EXPECT_TRUE(SaveScreenshot(CaptureWindow(*m_pFrame), std::string("main_window_") + (bChinese ? "cn" : "en")));
+    }
+}
