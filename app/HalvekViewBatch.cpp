@@ -239,7 +239,8 @@ void CHalvekView::OnStatusReceived(LPARAM nLength)
 
 void CHalvekView::UpdateShownMeters()
 {
-    if (g_nCurPage == 2)
+    // The stored codes are an open link's: with none, nothing shows them.
+    if (m_link.m_bOnline && g_nCurPage == 2)
         m_pageLevel->UpdateOutputMeters();
 }
 
