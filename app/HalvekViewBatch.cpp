@@ -78,6 +78,7 @@ void CHalvekView::CheckDeviceVersion()
             SendHandshake(1);
             ReadPreset(0);
         }
+        m_link.AcceptVersion();
         g_bSynced = 1;
         return;
     }
@@ -239,7 +240,8 @@ void CHalvekView::OnStatusReceived(LPARAM nLength)
 
 void CHalvekView::UpdateShownMeters()
 {
-    if (g_nCurPage == 2)
+    // The stored codes are an open link's: with none, nothing shows them.
+    if (m_link.m_bOnline && g_nCurPage == 2)
         m_pageLevel->UpdateOutputMeters();
 }
 
@@ -277,8 +279,12 @@ void CHalvekView::OnDeviceSettingsReceived()
         SelectMusicInput(g_nCurInput, 0);
 }
 
+// Only the data model's frames to an accepted processor post this: one that arrives after its
+// link was closed (or before the next one is accepted) neither renames nor marks anything.
 void CHalvekView::OnPresetModified()
 {
+    if (!m_link.IsVersionAccepted())
+        return;
     SetPresetNameText(LangString(kCustomCn, g_strCustomName.c_str()));
     g_bSendName = 1;
 }

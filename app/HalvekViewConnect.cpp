@@ -331,10 +331,12 @@ void CHalvekView::ResetAfterDisconnect()
     m_progress->SetPos(0);
     SetPresetNameText(wxString());
     {
-        // Nothing queued for this processor is sent to the next one.
+        // Nothing queued for this processor is sent to the next one, and the next one's meters
+        // never show its status codes.
         std::lock_guard lock(g_csLink);
         m_command.ClearQueue();
         m_pData->ResetChangeFlags(0);
+        std::memset(g_nDevStatus, 0, sizeof g_nDevStatus);
     }
     g_pDisplayDlg->HideTransfer();
     ShowLinkState(0);

@@ -87,7 +87,7 @@ std::string CProgramDlgLogic::DeleteQuestion(int nPreset, bool bChinese)
 
 bool CProgramDlgLogic::Load(int nPreset)
 {
-    if (PresetOfRow(nPreset) == 0 || !g_bSynced)
+    if (PresetOfRow(nPreset) == 0 || !g_bSynced || g_bTransferring)
         return false;
     {
         std::lock_guard lock(g_csLink);
@@ -99,6 +99,8 @@ bool CProgramDlgLogic::Load(int nPreset)
 
 bool CProgramDlgLogic::CanSave()
 {
+    if (g_bTransferring)
+        return false;
     if (m_host.IsOnline())
         return true;
     if (m_nLinkType == LINK_NET)
@@ -130,9 +132,11 @@ bool CProgramDlgLogic::SaveAs(int nPreset, const std::string& strName)
 
 bool CProgramDlgLogic::Delete(int nPreset)
 {
-    if (PresetOfRow(nPreset) == 0)
+    if (PresetOfRow(nPreset) == 0 || g_bTransferring)
         return false;
-    if (AfxMessageBox(DeleteQuestion(nPreset, g_bChinese != 0), MB_YESNO, PromptCaption()) != IDYES || !g_bSynced)
+    // A transfer may have begun while the question was open.
+    if (AfxMessageBox(DeleteQuestion(nPreset, g_bChinese != 0), MB_YESNO, PromptCaption()) != IDYES || !g_bSynced ||
+        g_bTransferring)
         return false;
     {
         std::lock_guard lock(g_csLink);

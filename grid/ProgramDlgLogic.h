@@ -4,6 +4,9 @@
 // operations over the PC's copies of the stored names and the view's batches. The manager's
 // dialog (grid/ProgramDlg.h) maps its grid, buttons and name dialog to these. UI thread only; the
 // names are read and written under g_csLink, which the link worker holds while it stores replies.
+// No operation starts while a transfer runs (the read-back of a link opened while the manager is
+// open, say): its frames and its batch count would mix with that transfer's. The transfer disables
+// the manager meanwhile, so nothing is said.
 #include <string>
 
 #include "grid/GridServices.h"
@@ -35,8 +38,9 @@ public:
     // Makes stored preset nPreset the current one: its name becomes the live name and the view
     // reads it into the live preset. Nothing while the PC is not synchronised (false).
     bool Load(int nPreset);
-    // Whether a save can start: a link is open. Otherwise the connection failure of the link the
-    // manager was opened on is shown (a lost link has taken its type with it).
+    // Whether a save can start: a link is open and no transfer runs. Without a link the
+    // connection failure of the link the manager was opened on is shown (a lost link has taken
+    // its type with it).
     bool CanSave();
     // Saves the current preset as stored preset nPreset under strName (UTF-8 as typed): with no
     // link, the connection failure; a name that fails a check, its message. Either way nothing

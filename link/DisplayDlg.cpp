@@ -54,11 +54,12 @@ void CDisplayDlg::SetFactoryResetMode(int)
     m_pBar->SetPos(0);
 }
 
+// The preset manager, while it is open, is disabled by every transfer, a live preset's too (the
+// read-back of a link opened meanwhile): it takes the user's input, its modal loop having
+// disabled the rest, and a batch it started now would mix with the one running.
 wxWindow* CDisplayDlg::Starter() const
 {
-    wxWindow* pNamed = nullptr;
-    if (m_bModalLike)
-        pNamed = m_bFactoryReset ? dynamic_cast<wxWindow*>(g_pAdvDlg) : g_pProgramDlg;
+    wxWindow* pNamed = m_bModalLike && m_bFactoryReset ? dynamic_cast<wxWindow*>(g_pAdvDlg) : g_pProgramDlg;
     return pNamed ? pNamed : m_pOwner;
 }
 

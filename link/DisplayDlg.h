@@ -19,7 +19,8 @@ public:
     ~CDisplayDlg() override;
 
     // bModalLike: started from the preset manager or the Advanced dialog, which is disabled
-    // instead of the owner while it is open. HideTransfer enables the window that was disabled.
+    // instead of the owner while it is open. Any other transfer disables the preset manager when
+    // it is open, else the owner. HideTransfer enables the window that was disabled.
     void ShowTransfer(bool bModalLike);
     void HideTransfer();
     void SetFactoryResetMode(int nIgnored = 0);
@@ -38,8 +39,8 @@ protected:
 
 private:
     void OnTimer();
-    // The window that started the transfer: the one the caller names when it exists, else the
-    // owner.
+    // The window disabled while the transfer runs: the one the caller names when it exists, the
+    // open preset manager for any other transfer, else the owner.
     wxWindow* Starter() const;
 
     CGradientProgressCtrl* m_pBar = nullptr;
@@ -56,6 +57,6 @@ private:
 };
 
 extern CDisplayDlg* g_pDisplayDlg;
-// The preset manager while it is open, else none: a modal-like transfer disables it (the
-// Advanced dialog, g_pAdvDlg of link/AdvSettings.h, during a factory reset).
+// The preset manager while it is open, else none: every transfer but a factory reset disables it
+// (that one the Advanced dialog, g_pAdvDlg of link/AdvSettings.h).
 extern wxWindow* g_pProgramDlg;

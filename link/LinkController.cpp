@@ -7,6 +7,7 @@
 #include "link/LinkState.h"
 #include "link/Net_Socket.h"
 #include "link/AdvSettings.h"
+#include "model/CommandFrame.h"
 #include "model/KTV_Data.h"
 #include "platform/LinkLock.h"
 #include "platform/MessageIds.h"
@@ -75,6 +76,7 @@ void CLinkController::StopLinkThread(int bFull)
         event.Reset();
     g_bUsbOpen = 0;
     m_bOnline = 0;
+    m_bVersionAccepted = false;
     m_netSocket.StartLinkCheck();
     if (g_pAdvDlg)
         g_pAdvDlg->EnableLoadDefault(0);
@@ -211,7 +213,11 @@ void CLinkController::LinkFailed(LPARAM lParam)
 
 std::unique_ptr<CSendData> CLinkController::NextChangedFrame()
 {
-    return m_pData ? m_pData->GetNextChangedFrame() : nullptr;
+    if (!m_pData)
+        return nullptr;
+    if (!m_bVersionAccepted)
+        return MakeWriteGroupFrame(GROUP_METER_POLL, 0, 0);
+    return m_pData->GetNextChangedFrame();
 }
 
 CSendData* CLinkController::TakeFirmwareHead(int nRequestInfoAttempts)

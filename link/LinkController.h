@@ -94,6 +94,12 @@ public:
     void CreateUsbDeviceKey();
     void ResetUsbDeviceKey();
 
+    // The view accepted the connected processor's version (UI thread). Until then an empty queue
+    // takes only the meter poll, a read: nothing marked is written to a processor that may yet
+    // be refused. The full stop forgets it.
+    void AcceptVersion() { m_bVersionAccepted = true; }
+    bool IsVersionAccepted() const { return m_bVersionAccepted; }
+
     // A connection is open and the worker runs.
     std::atomic<int> m_bOnline{0};
     std::atomic<int> m_bLinkThreadRunning{0};  // set at each wake-up, cleared when it quits
@@ -125,6 +131,7 @@ private:
     // Posts the link failure once and parks normal traffic: the view stops the worker.
     void LinkFailed(LPARAM lParam);
     void SignalSuspend() { m_hLinkEvents[EV_SUSPEND].Set(); }
+    // The data model's next frame once the version is accepted, the meter poll before.
     std::unique_ptr<CSendData> NextChangedFrame();
     // The head of a firmware pass (the update engine's next packet when the queue is empty),
     // counted as one more attempt; none when there is nothing to send or it is out of attempts.
@@ -164,6 +171,8 @@ private:
     CClientSocket* m_pClientSocket = nullptr;
     std::function<void()> m_fnNextFirmwarePacket;
     std::function<void()> m_fnConnectButton;
+
+    std::atomic<bool> m_bVersionAccepted{false};
 
     CManualEvent m_hLinkEvents[EV_COUNT];
     CManualEvent m_resume;  // a new worker waits for it before its first wait

@@ -135,6 +135,8 @@ void CKTV_Data::ResetChangeFlags(int bSendMaster)
     m_outRoute.ResetChangeFlags(0);
     g_bSendMaster = bSendMaster;
     g_bSendInput = 0;
+    // A name set while no link was open (a preset file's) is the PC's alone, like its edits.
+    g_bSendName = 0;
 }
 
 void CKTV_Data::SetOutGraphRect(const Rect& rc)

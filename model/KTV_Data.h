@@ -59,7 +59,8 @@ public:
     void InitOutputLinks();
     // The channels' fields in order; the preset name is not stored.
     void Serialize(CArchive& ar);
-    // Called with 0 at every change of connection: nothing edited before is sent after it.
+    // Called with 0 at every change of connection: nothing edited or named before is sent after
+    // it.
     void ResetChangeFlags(int bSendMaster);
     void SetOutGraphRect(const Rect& rc);
     void SetMusicGraphRect(const Rect& rc);

@@ -433,15 +433,18 @@ TEST_F(PresetData, ChangeOfConnectionSettlesBandsMidStep)
     EXPECT_EQ(Next().nIndex, SYS_STATUS);
 }
 
-TEST_F(PresetData, ResetChangeFlagsRequestsMasterOnlyWhenAsked)
+// A change of connection drops every mark, the live name's too; the master item only when asked.
+TEST_F(PresetData, ResetChangeFlagsDropsEveryMarkAndRequestsMasterOnlyWhenAsked)
 {
     g_bSynced = 1;
     Out(0).SetLevel(3);
     Music(0).SetGateThreshold(3);
     g_bSendInput = 1;
+    g_bSendName = 1;
     Data().ResetChangeFlags(1);
     EXPECT_EQ(g_bSendMaster, 1);
     EXPECT_EQ(g_bSendInput, 0);
+    EXPECT_EQ(g_bSendName, 0);
     EXPECT_EQ(Out(0).GetBaseChanged(), 0);
     EXPECT_EQ(Music(0).GetGateChanged(), 0);
 }

@@ -212,6 +212,42 @@ TEST_F(ProgramDlgLogic, DeleteAsksThenSendsTheEmptyName)
     EXPECT_EQ(Field(g_liveImage.m_szName), Padded("Live"));
 }
 
+// A message box that a transfer begins behind, as a connection's read-back can while it is open.
+class CTransferBehindTheBox : public CMessageBoxRecorder {
+public:
+    int MessageBox(const std::string& text, unsigned nType, int nCode) override
+    {
+        g_bTransferring = 1;
+        return CMessageBoxRecorder::MessageBox(text, nType, nCode);
+    }
+};
+
+// Fault mended: the manager's operations started while a transfer ran (the read-back of a link
+// opened while the manager was open), their batch mixed with it. None starts now, nothing is
+// asked or said, and a delete whose question was open when the transfer began sends nothing.
+TEST_F(ProgramDlgLogic, NothingStartsWhileATransferRuns)
+{
+    const std::vector<std::string> before = Names();
+    {
+        ScopedFlag transferring(g_bTransferring, 1);
+        m_boxes.answer = IDYES;
+        EXPECT_FALSE(m_logic.Load(5));
+        EXPECT_FALSE(m_logic.CanSave());
+        EXPECT_FALSE(m_logic.SaveAs(3, "Rock"));
+        EXPECT_FALSE(m_logic.Delete(3));
+        EXPECT_TRUE(m_boxes.shown.empty());
+    }
+    {
+        CTransferBehindTheBox boxes;
+        boxes.answer = IDYES;
+        EXPECT_FALSE(m_logic.Delete(3));
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        g_bTransferring = 0;
+    }
+    EXPECT_TRUE(m_host.calls.empty());
+    EXPECT_EQ(Names(), before);
+}
+
 // Load takes the stored name as the live name before the view reads the preset; while the PC is
 // not synchronised it does nothing.
 TEST_F(ProgramDlgLogic, LoadTakesTheStoredNameThenReadsThePreset)

@@ -32,7 +32,8 @@ public:
     CLinkRig(const CLinkRig&) = delete;
     CLinkRig& operator=(const CLinkRig&) = delete;
 
-    // Opens the link as the view's connect steps do (queue emptied, link type set); no worker yet.
+    // Opens the link as the view's connect steps do (queue emptied, link type set), its processor
+    // accepted as the view accepts a version; no worker yet.
     bool Open();
     // Queues a frame under the link lock, as UI code does.
     void Queue(std::unique_ptr<CSendData> pFrame);

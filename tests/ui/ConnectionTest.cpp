@@ -476,6 +476,66 @@ TEST_F(ViewOnUsb, AProcessorOfAnotherGenerationOrProductIsRefused)
     }
 }
 
+// Fault mended: a name set while no link was open (here a preset file's title) went to the next
+// processor when the window was busy as its link opened: the worker wrote it into the current
+// preset right after the version read, before the view had checked the version, so a refused
+// processor got it too. Opening a link now drops every mark, and nothing is written before the
+// version is accepted. The window thread is held until the processor has answered the handshake
+// and the worker has made two passes more.
+TEST_F(ViewOnUsb, NothingSetOfflineIsSentAndNothingIsWrittenBeforeTheVersionIsAccepted)
+{
+    const auto writes = [this](const std::function<bool(const EmuRequest&)>& which) {
+        std::vector<std::string> found;
+        for (const EmuRequest& r : m_emulator.Log())
+            if (r.byClass == emu::WRITE && which(r))
+                found.push_back(HexText(r.bytes.data(), static_cast<int>(r.bytes.size())));
+        return found;
+    };
+    const auto any = [](const EmuRequest&) { return true; };
+    const auto named = [](const EmuRequest& r) {
+        return r.byIndex == emu::ITEM_NAME && std::string(r.payload.begin(), r.payload.end()).starts_with("Party");
+    };
+    m_hid.Plug(kUsbPath, m_emulator);  // connected below, before its arrival is taken
+    for (const auto& [szVersion, bAccepted] : {std::pair{"ZIRE-RI1.00", true}, {"ZIRE-RI2.00", false}}) {
+        SCOPED_TRACE(szVersion);
+        m_emulator.Edit([&](EmuState& s) { s.strVersion = szVersion; });
+        m_pView->ShowPresetName("Party");
+        m_emulator.ClearLog();
+        ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+        ASSERT_TRUE(m_emulator.WaitForRequests(4, 5s));
+        EXPECT_EQ(writes(any), std::vector<std::string>{});
+        if (bAccepted) {
+            ASSERT_TRUE(WaitSynced());
+            Settle(100);  // a mark left would go once the read-back is through: nothing to wait on but time
+            EXPECT_EQ(writes(named), std::vector<std::string>{});
+            m_pView->DisconnectLink();
+        } else {
+            ASSERT_TRUE(WaitDisconnected());
+            EXPECT_EQ(writes(any), std::vector<std::string>{});
+        }
+    }
+}
+
+// Fault mended: the "Custom" notice the worker posts after the first edit was taken after the link
+// had closed: the cleared preset name showed "Custom" offline and the name was marked for the next
+// processor.
+TEST_F(ViewOnUsb, ACustomNoticeLeftByAClosedLinkChangesNothing)
+{
+    m_hid.Plug(kUsbPath, m_emulator);
+    ASSERT_TRUE(WaitSynced());
+    m_pView->m_pData->GetOutData(0)->SetLevel(123);
+    // The worker sends the edit, then renames the live preset and posts the notice, which the
+    // window has not taken when the link closes.
+    ASSERT_TRUE(WaitUntil([this] {
+        const EmuImage image = m_emulator.State().images[0];
+        return std::string(image.begin(), image.begin() + 6) == "Custom";
+    }));
+    m_pView->DisconnectLink();
+    PumpPendingEvents();
+    EXPECT_EQ(dynamic_cast<CBitButton*>(m_pView->GetDlgItem(2770))->GetLabel(), "");
+    EXPECT_EQ(g_bSendName, 0);
+}
+
 // Unplugging the open processor says so once and leaves nothing connected; unplugging it while
 // an update has just sent the apply command does not (the worker opens it again). After an
 // update is over, the apply command it last sent no longer hides a removal.

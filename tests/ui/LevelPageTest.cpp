@@ -115,6 +115,22 @@ protected:
     {
         return SettleUntil([&] { return !Received(nBlock, nIndex).empty(); });
     }
+    // Connected to a processor whose first output meter has the code, the level page shown.
+    CSLamp& ShowMeterOf(std::uint8_t byCode)
+    {
+        m_emulator.Edit([byCode](EmuState& s) { s.meters[6] = byCode; });
+        Connect();
+        ShowLevelPage();
+        return Item<CSLamp>(IDC_METER);
+    }
+    bool MetersDark()
+    {
+        for (int n = 0; n < OUTPUT_CHANNELS; ++n)
+            for (int i = 0; i < 12; ++i)
+                if (Item<CSLamp>(IDC_METER + n).IsLit(i))
+                    return false;
+        return true;
+    }
 };
 
 }  // namespace
@@ -407,10 +423,7 @@ TEST_F(LevelPage, EveryKindOfControlReachesTheProcessor)
 // 0x20, 0x10 lamps 9, 10, 11; a nibble above 9 leaves the bar; a disconnect darkens them all.
 TEST_F(LevelPage, MetersFollowTheStatusReplies)
 {
-    m_emulator.Edit([](EmuState& s) { s.meters[6] = 0x55; });
-    Connect();
-    ShowLevelPage();
-    CSLamp& meter = Item<CSLamp>(IDC_METER);
+    CSLamp& meter = ShowMeterOf(0x55);
     ASSERT_TRUE(SettleUntil([&] { return meter.IsLit(0); }));
     const bool kLit55[12] = {true, true, true, true, true, false, false, false, false, true, false, true};
     for (int i = 0; i < 12; ++i)
@@ -420,19 +433,48 @@ TEST_F(LevelPage, MetersFollowTheStatusReplies)
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(meter.IsLit(i), i < 5) << i;
     m_pView->DisconnectLink();
-    for (int n = 0; n < OUTPUT_CHANNELS; ++n)
-        for (int i = 0; i < 12; ++i)
-            EXPECT_FALSE(Item<CSLamp>(IDC_METER + n).IsLit(i));
+    EXPECT_TRUE(MetersDark());
+}
+
+// Fault mended: a closed link's status codes stayed behind. Offline, an input chosen on this page
+// or with the top bar's quick buttons lit the meters with them again, and a new link's received
+// preset showed them before its own first status. The codes are forgotten when the link closes,
+// nothing shows status codes offline, and a new link's first codes are its own.
+TEST_F(LevelPage, AClosedLinksCodesAreShownByNothing)
+{
+    CSLamp& meter = ShowMeterOf(0x55);
+    ASSERT_TRUE(SettleUntil([&] { return meter.IsLit(0); }));
+    m_pView->DisconnectLink();
+    ASSERT_TRUE(MetersDark());
+    Click(IDC_INPUT_BUTTON + (g_nCurInput + 1) % 3);
+    EXPECT_TRUE(MetersDark());
+    for (const int nQuickButton : {2827, 2818}) {  // Phone, AUX
+        SendCommandToParent(m_pView->GetDlgItem(nQuickButton));
+        PumpPendingEvents();
+        EXPECT_TRUE(MetersDark()) << nQuickButton;
+    }
+
+    // The next processor: held on the link lock, its worker has stored nothing yet when the
+    // received preset is shown.
+    m_emulator.Edit([](EmuState& s) { s.meters[6] = 0x03; });
+    {
+        std::lock_guard hold(g_csLink);
+        ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+        SendMessage(m_pView, WM_PRESET_RECEIVED, 0, 0);
+        EXPECT_TRUE(MetersDark());
+    }
+    ASSERT_TRUE(WaitSynced());
+    EXPECT_TRUE(SettleUntil([&] { return meter.IsLit(0); }));
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(meter.IsLit(i), i < 3) << i;
+    m_pView->DisconnectLink();
 }
 
 // Choosing an input drops the status reports queued before it; the meters still show the codes
 // the last of them brought, which the worker will not tell of again while they stay the same.
 TEST_F(LevelPage, MetersKeepTheCodesOfTheStatusReportsAnInputChoiceDrops)
 {
-    m_emulator.Edit([](EmuState& s) { s.meters[6] = 0x55; });
-    Connect();
-    ShowLevelPage();
-    CSLamp& meter = Item<CSLamp>(IDC_METER);
+    CSLamp& meter = ShowMeterOf(0x55);
     ASSERT_TRUE(SettleUntil([&] { return meter.IsLit(9); }));
 
     // The worker stores the new codes and tells the view; its message waits in the queue.

@@ -622,6 +622,46 @@ TEST_F(PresetManager, SaveAsWithTheLinkLostTellsTheFailureAndChangesNothing)
     EXPECT_EQ(std::string(g_liveImage.m_szName, 16), strLive);
 }
 
+// Fault mended: a processor connected while the manager is open (the link had been lost, the
+// processor came back) was read back with the manager still taking input. A Save As then packed
+// the PC's preset over the half-read live one, restarted the batch count and wrote it, and the
+// read-back's end enabled the manager while the write went on. Every transfer now disables the
+// open manager, and none of its operations starts during one; afterwards Save As works as ever.
+TEST_F(PresetManager, AReadBackWhileTheManagerIsOpenDisablesItAndNothingStartsMeanwhile)
+{
+    using namespace std::chrono_literals;
+    WithManager(721, [&](CProgramDlg& dlg) {
+        m_emulator.InjectFault(EmuFault::Close);
+        ASSERT_TRUE(WaitDisconnected());
+        ASSERT_TRUE(SettleUntil([&] { return !m_boxes.shown.empty(); }));  // the loss is told
+        // The read-back's output blocks come late, so it still runs when the user acts.
+        m_emulator.InjectFault(EmuFault::Late, emu::OUTPUT_CHANNELS, EmuRequestOf(emu::BLOCK_OUTPUT), 150ms);
+        m_hid.Plug(kUsbPath, m_emulator);
+        ASSERT_TRUE(SettleUntil([] { return g_bTransferring && g_pDisplayDlg->IsShown(); }));
+        m_emulator.ClearLog();
+        {
+            std::lock_guard hold(g_csLink);  // the worker waits: the read-back cannot end meanwhile
+            EXPECT_FALSE(dlg.IsEnabled());
+            dlg.Grid().SetFocusCell(3, 1);
+            AnswerNameDialog("Rock");
+            Click(dlg.FindWindow(WxId(IDC_ACTION)));
+            PumpPendingEvents();
+        }
+        EXPECT_FALSE(m_bNameAsked);
+        ASSERT_TRUE(WaitSynced());
+        EXPECT_TRUE(dlg.IsEnabled());
+        EXPECT_EQ(Cell(dlg, 3), "Preset 3");
+        for (const EmuRequest& r : m_emulator.Log())
+            EXPECT_FALSE(r.byClass == emu::WRITE && r.byPreset == 3) << HexText(r.bytes.data(), int(r.bytes.size()));
+
+        AnswerNameDialog("Rock");
+        Click(dlg.FindWindow(WxId(IDC_ACTION)));
+        EXPECT_TRUE(m_bNameAsked);
+        EXPECT_TRUE(SettleUntil([&] { return StoredName(3) == Field("Rock") && TransferShownOver(); }));
+        EXPECT_TRUE(dlg.IsEnabled());
+    });
+}
+
 // The name dialog: the slot's number and stored name in either language; it takes printable
 // ASCII only, at most 13 characters, typed or pasted; Enter presses OK, Escape cancels.
 TEST_F(PresetManager, TheNameDialogTakesPrintableAsciiOfThirteenCharactersAtMost)
