@@ -40,13 +40,14 @@ void RestoreDefaultEndpoint()
 }  // namespace
 
 // The queue and the data model's change marks stay as they are: nothing edited is lost. A reply
-// half received on the old connection can never be completed, so the parser starts afresh.
+// half received on the old connection can never be completed, so the parser starts afresh. The
+// link goes back to the processor it was opened with, whatever endpoint was applied since.
 void CLinkController::NetReconnect()
 {
     m_netSocket.Close();
     m_command.ResetParser();
     if (Pause(m_timeouts.netReconnectPause))
-        m_netSocket.Connect();
+        m_netSocket.Reconnect();
 }
 
 bool CLinkController::NetAttemptsLeft() const
@@ -62,13 +63,13 @@ void CLinkController::NetLinkFailed(LPARAM lParam)
 }
 
 // The reply of the head frame's attempt failed (none, damaged or refused). While a local adapter
-// is in the processor's subnet and the frame has attempts left, the connection is made again and
-// the frame goes once more on the next pass. A reconnect that fails leaves the socket closed, so
-// that the next attempt's send fails and tries again: a single lost ping does not end the link,
-// and a processor that is gone uses up the attempts in bounded time.
+// is in the linked processor's subnet and the frame has attempts left, the connection is made
+// again and the frame goes once more on the next pass. A reconnect that fails leaves the socket
+// closed, so that the next attempt's send fails and tries again: a single lost ping does not end
+// the link, and a processor that is gone uses up the attempts in bounded time.
 void CLinkController::NetAttemptFailed(LPARAM lParam)
 {
-    if (NetAttemptsLeft() && m_netSocket.CheckSubnet()) {
+    if (NetAttemptsLeft() && m_netSocket.CheckLinkSubnet()) {
         NetReconnect();
         return;
     }
@@ -185,7 +186,7 @@ bool CLinkController::NetSendFirmwarePacket()
             LinkFailed(0);
             return false;
         }
-        m_netSocket.Connect();
+        m_netSocket.Reconnect();
         pHead->Rewind();
     }
     return true;
@@ -213,7 +214,7 @@ void CLinkController::NetReceiveFirmwareReply()
             if (error != LinkError::Closed || Pause(m_timeouts.netReconnectPause)) {
                 if (m_netSocket.m_bReachable) {
                     m_netSocket.Close();
-                    m_netSocket.Connect();
+                    m_netSocket.Reconnect();
                 } else {
                     LinkFailed(0);
                 }

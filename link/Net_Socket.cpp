@@ -13,15 +13,10 @@
 namespace {
 constexpr int FIRMWARE_REPLY_BYTES = 16;
 
-struct Endpoint {
-    std::string strAddress;
-    int nPort;
-};
-
-Endpoint DeviceEndpoint()
+std::string StoredAddress()
 {
     std::lock_guard lock(g_csEndpoint);
-    return {g_strDeviceIP, g_nDevicePort};
+    return g_strDeviceIP;
 }
 }  // namespace
 
@@ -37,16 +32,22 @@ CNet_Socket::~CNet_Socket()
     Close();
 }
 
-bool CNet_Socket::PingDevice() const
-{
-    return ::PingDevice(DeviceEndpoint().strAddress, m_options.ping);
-}
-
 int CNet_Socket::Connect()
 {
-    if (!m_bReachable || !PingDevice())
+    if (!m_bReachable)
         return 0;
-    const Endpoint endpoint = DeviceEndpoint();
+    {
+        std::lock_guard lock(g_csEndpoint);
+        m_linkEndpoint = {g_strDeviceIP, g_nDevicePort};
+    }
+    return Reconnect();
+}
+
+int CNet_Socket::Reconnect()
+{
+    const Endpoint& endpoint = m_linkEndpoint;
+    if (!PingDevice(endpoint.strAddress, m_options.ping))
+        return 0;
     if (endpoint.nPort <= 0 || endpoint.nPort > 0xFFFF)
         return 0;
     // Every connection starts with the normal receive time-out: a firmware pass sets its own
@@ -114,10 +115,20 @@ int CNet_Socket::SetReceiveTimeout(std::chrono::milliseconds timeout)
     return 1;
 }
 
-int CNet_Socket::CheckSubnet() const
+bool CNet_Socket::InSubnet(const std::string& strAddress) const
 {
     const std::vector<NetAdapter> adapters = m_options.adapters();
-    return FindAdapterInSubnet(adapters, DeviceEndpoint().strAddress) != nullptr;
+    return FindAdapterInSubnet(adapters, strAddress) != nullptr;
+}
+
+int CNet_Socket::CheckSubnet() const
+{
+    return InSubnet(StoredAddress());
+}
+
+int CNet_Socket::CheckLinkSubnet() const
+{
+    return InSubnet(m_linkEndpoint.strAddress);
 }
 
 void CNet_Socket::CheckLink(const std::atomic<int>& bRunning)
@@ -130,7 +141,7 @@ void CNet_Socket::CheckLink(const std::atomic<int>& bRunning)
         return;
     }
     if (!m_bReachable) {
-        m_nLastPing = PingDevice();
+        m_nLastPing = PingDevice(StoredAddress(), m_options.ping);
         if (m_nLastPing) {
             if (g_bUpdateFinished) {
                 m_pingThread.Pause(m_options.updateFinishedPause);

@@ -1,13 +1,18 @@
 #pragma once
-// The network link object: a blocking TCP client to the processor's WiFi module at the endpoint
-// g_strDeviceIP:g_nDevicePort, and the link check that finds out whether the processor is
+// The network link object: a blocking TCP client to the processor's WiFi module, and the link
+// check that finds out whether the processor at the endpoint g_strDeviceIP:g_nDevicePort is
 // reachable (a local adapter in its subnet, and an answer to a ping), run every 500 ms on the
 // ping thread and posting WM_NET_AVAILABLE to the main view. Receives land in g_byNetRecv.
+//
+// A link stays with the endpoint it was opened at: a new endpoint (the advanced settings' Apply,
+// the factory endpoint after a WiFi reset) is taken by the link check and the next Connect, never
+// by the reconnects inside an open link, which would move it to another processor unchecked.
 //
 // The worker uses the socket; the UI thread opens and closes it only while no worker runs.
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "link/Ping_Net_Thread.h"
@@ -37,10 +42,13 @@ public:
     CNet_Socket(const CNet_Socket&) = delete;
     CNet_Socket& operator=(const CNet_Socket&) = delete;
 
-    // Only while the processor is reachable and answers a ping: connects to the endpoint with
-    // the normal receive time-out. 1 on success; on failure the socket is closed and the result
-    // is 0.
+    // A new link: only while the processor is reachable, takes g_strDeviceIP:g_nDevicePort as
+    // the link's endpoint and connects as Reconnect does. 1 on success; on failure the socket is
+    // closed and the result is 0.
     int Connect();
+    // The link's connection made again (the worker): only when the link's endpoint answers a
+    // ping, connects to it with the normal receive time-out, whatever endpoint is stored now.
+    int Reconnect();
     int Close();
     bool IsOpen() const { return m_socket.IsOpen(); }
     // Sends the whole buffer; 1 when it did not fail.
@@ -56,8 +64,10 @@ public:
     // Receives give up as soon as this event is set (the worker's quit event); none: never.
     void SetCancelEvent(const CManualEvent* pCancel) { m_pCancel = pCancel; }
 
-    // 1 when a local adapter lies in the processor's subnet.
+    // 1 when a local adapter lies in the subnet of the stored endpoint (the link check, a new
+    // link), of the link's endpoint (the worker).
     int CheckSubnet() const;
+    int CheckLinkSubnet() const;
     // One step of the link check; runs on the ping thread while bRunning is set.
     void CheckLink(const std::atomic<int>& bRunning);
     void StartLinkCheck();
@@ -70,11 +80,18 @@ public:
     std::atomic<int> m_bReachable{0};
 
 private:
+    struct Endpoint {
+        std::string strAddress;
+        int nPort = 0;
+    };
+
     LinkError ReceiveInto(int nMax, int& nCount);
-    bool PingDevice() const;
+    bool InSubnet(const std::string& strAddress) const;
 
     CNetOptions m_options;
     CTcpClient m_socket;
+    // Taken by Connect, while no worker runs; the worker's reconnects read it.
+    Endpoint m_linkEndpoint;
     std::chrono::milliseconds m_receiveTimeout;
     const CManualEvent* m_pCancel = nullptr;
     int m_nLastPing = 0;  // result of the last ping (ping thread only)

@@ -282,3 +282,43 @@ TEST(NetFirmwareLink, AFinishedUpdateLeavesTheNormalReceiveWait)
     EXPECT_LT(Clock::now() - start, NetSilentGiveUp(timeouts, net) + 1s);
     rig.Stop();
 }
+
+// An update goes to one processor to its end: the endpoint of another processor stored once the
+// update's link is open changes nothing for it. A reply lost, or the connection closed, mid-update: the reconnect
+// goes back to the processor being updated, which takes the whole image; the other hears nothing.
+TEST(NetFirmwareLink, AReconnectInAnUpdateStaysWithTheProcessorBeingUpdated)
+{
+    for (const EmuFault fault : {EmuFault::Drop, EmuFault::Close}) {
+        SCOPED_TRACE(fault == EmuFault::Drop ? "reply lost" : "connection closed");
+        CMessageRecorder posted;
+        CProgressRecorder progress;
+        CTempFirmwareFiles files;
+        CLinkRig rig(LinkWay::Net, FastFirmwareTimeouts(), FastNetOptions());
+        CFirmwareUpdate engine(rig.command);
+        InitCommandFrame();
+        rig.link.SetFirmwarePacketSource([&] { engine.NextFirmwarePacket(); });
+        const Bytes mcu = TestImage(300);
+        g_strFirmwareFile = files.Write(McuFirmwareFile(mcu));
+        ASSERT_TRUE(engine.LoadFirmwareFile());
+        ASSERT_TRUE(rig.Open());
+        CProcessorEmulator other;
+        CEmulatorTcpServer otherServer(other);
+        {
+            std::lock_guard lock(g_csEndpoint);
+            g_nDevicePort = otherServer.Port();
+        }
+        rig.emulator.InjectFault(fault, 1, EmuRequestOf(9, FW_HEX_DATA));
+        g_bUpdating = 1;
+        progress.SetRange(g_nUpdateProgressRange);
+        rig.Start();
+
+        EXPECT_TRUE(WaitUntil(
+            [&] { return rig.emulator.State().firmware.nUpdates == 1 || otherServer.Connections() > 0; }, WAIT));
+        rig.Stop();
+        g_strFirmwareFile.clear();
+        EXPECT_EQ(rig.emulator.State().firmware.lastMcu, mcu);
+        EXPECT_EQ(rig.pServer->Connections(), 2);
+        EXPECT_EQ(otherServer.Connections(), 0);
+        EXPECT_TRUE(other.Log().empty());
+    }
+}

@@ -20,6 +20,7 @@
 #include "platform/DeviceChange.h"
 #include "platform/LinkLock.h"
 #include "platform/MessageIds.h"
+#include "tests/support/FakePing.h"
 #include "tests/support/FrameBytes.h"
 #include "link/AdvSettings.h"
 #include "tests/support/LinkRig.h"
@@ -76,6 +77,23 @@ std::string FakePingLostAtItsSecondRun()
                               "[ \"$n\" = 1 ] || echo 'ttl=64'\n";
     std::filesystem::permissions(strPath, std::filesystem::perms::owner_all);
     return strPath;
+}
+
+// The addresses a fake ping was run against, in order.
+std::vector<std::string> PingedAddresses(const std::string& strPing)
+{
+    std::vector<std::string> addresses;
+    std::ifstream file(strPing + ".args");
+    for (std::string line; std::getline(file, line);)
+        addresses.push_back(line.substr(line.rfind(' ') + 1));
+    return addresses;
+}
+
+void StoreEndpoint(const std::string& strAddress, int nPort)
+{
+    std::lock_guard lock(g_csEndpoint);
+    g_strDeviceIP = strAddress;
+    g_nDevicePort = nPort;
 }
 
 // A master-settings write with a value the emulator does not hold yet.
@@ -789,6 +807,69 @@ TEST_F(NetLink, ASendThatFailsReconnectsEvenWithoutAnAdapterInTheSubnet)
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
     EXPECT_EQ(rig.pServer->Connections(), 2);
+}
+
+// Processor A is linked when the endpoint of processor B is applied, and A loses a reply. The
+// link's reconnect pings A and connects to A again, where the frame goes on; B hears nothing:
+// no version check and no read-back has met it. B at another port, at another address of the
+// subnet, or in a subnet no local adapter is in (the link check no longer finds a processor
+// there, yet the open link goes on with A). Only a new link goes to B.
+TEST_F(NetLink, AReconnectStaysWithTheProcessorTheLinkWasOpenedWith)
+{
+    struct Case {
+        const char* name;
+        const char* szAddressB;
+        bool bListening;  // B's module takes connections
+    };
+    const Case cases[] = {
+        {"another port", "127.0.0.1", true},
+        {"another address", "127.0.0.2", true},
+        {"another subnet", "10.10.100.254", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_posted.Clear();
+        CNetOptions net = FastNetOptions();
+        net.adapters = [] { return std::vector<NetAdapter>{{"lo", "127.0.0.1", "255.255.255.0"}}; };
+        net.ping.strProgram = FakePing(std::string("answers-") + c.szAddressB, "ttl=64");
+        std::filesystem::remove(net.ping.strProgram + ".args");
+        CLinkRig rig(LinkWay::Net, FastLinkTimeouts(), net);
+        ASSERT_TRUE(rig.Open());
+        CProcessorEmulator emulatorB;
+        std::unique_ptr<CEmulatorTcpServer> pServerB;
+        int nPortB = DEFAULT_DEVICE_PORT;
+        if (c.bListening) {
+            pServerB = std::make_unique<CEmulatorTcpServer>(emulatorB, c.szAddressB);
+            nPortB = pServerB->Port();
+        }
+        StoreEndpoint(c.szAddressB, nPortB);
+        rig.emulator.InjectFault(EmuFault::Drop, 1, EmuRequestOf(BLOCK_SYSTEM, SYS_MASTER));
+        rig.Queue(MasterWrite());
+        rig.Start();
+
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return Polls(rig.emulator) >= 3 || m_posted.Count(WM_LINK_FAILED) > 0 ||
+                    (pServerB && pServerB->Connections() > 0);
+            },
+            WAIT));
+        EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
+        EXPECT_TRUE(EmulatorHasMasterWrite(rig.emulator));
+        EXPECT_EQ(rig.pServer->Connections(), 2);
+        EXPECT_EQ(PingedAddresses(net.ping.strProgram), (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
+        rig.Stop();
+        if (!pServerB)
+            continue;
+        EXPECT_EQ(pServerB->Connections(), 0);
+        EXPECT_TRUE(emulatorB.Log().empty());
+
+        rig.net.StopLinkCheck(1);
+        rig.net.Close();
+        rig.net.m_bReachable = 1;
+        EXPECT_EQ(rig.net.Connect(), 1);
+        EXPECT_TRUE(WaitUntil([&] { return pServerB->Connections() == 1; }));
+        EXPECT_EQ(rig.pServer->Connections(), 2);
+    }
 }
 
 TEST_F(NetLink, TheLastFirmwareFrameFinishesTheUpdateWithoutAReply)

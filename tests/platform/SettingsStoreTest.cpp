@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/SettingsStore.h"
 #include "tests/support/TestEnvironment.h"
@@ -16,8 +17,10 @@ protected:
     {
         if (GetParam() == StoreKind::Memory)
             return std::make_unique<CMemorySettingsStore>();
-        // A file of its own, so the test holds when the whole binary runs in one process.
-        return std::make_unique<CFileSettingsStore>(ConfigFolder() + "/round-trip/settings.ini");
+        // A file of each test's own, so the tests hold when the whole binary runs in one process.
+        std::string strTest = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(strTest.begin(), strTest.end(), '/', '-');
+        return std::make_unique<CFileSettingsStore>(ConfigFolder() + "/" + strTest + "/settings.ini");
     }
 };
 }  // namespace

@@ -104,6 +104,15 @@ protected:
         List().ProcessWindowEvent(down);
         PumpPendingEvents();
     }
+    // An endpoint typed into the dialog's fields and applied.
+    void ApplyEndpoint(const char* szAddress, int nPort)
+    {
+        Address().SetValue(wxString::FromUTF8(szAddress));
+        SendFocus(Edit(IDC_PORT), true);
+        TypeText(Edit(IDC_PORT), wxString::Format("%d", nPort));
+        SendFocus(Edit(IDC_PORT), false);
+        Click(m_pDlg->FindWindow(WxId(IDC_APPLY)));
+    }
     void Connect()
     {
         m_hid.Plug(kUsbPath, m_emulator);
@@ -522,6 +531,36 @@ TEST_F(AdvSetingOnNet, ApplyTakesOnlyAGoodEndpointWhichTheLinkCheckThenUses)
     EXPECT_EQ(pings.back(), "-c 1 -W 1 127.0.0.1");
 }
 
+// Fault mended: Apply moved the open link. Its silent reconnect after a lost reply went to the
+// endpoint applied: the window went on showing processor A while its polls and edits reached
+// processor B, which no version check and no read-back had met. The link stays with A through
+// its reconnects; the next connection goes to B.
+TEST_F(AdvSetingOnNet, AnOpenLinkStaysWithItsProcessorWhenAnotherEndpointIsApplied)
+{
+    CProcessorEmulator emulatorB;
+    CEmulatorTcpServer serverB(emulatorB, "127.0.0.2");
+    ASSERT_TRUE(WaitSynced());
+    Open();
+    ApplyEndpoint("127.0.0.2", serverB.Port());
+    ASSERT_EQ(CurrentEndpoint(), (DeviceEndpoint{"127.0.0.2", serverB.Port()}));
+
+    m_emulator.InjectFault(EmuFault::Drop, 1, EmuRequestOf(BLOCK_SYSTEM, SYS_STATUS));
+    ASSERT_TRUE(SettleUntil([&] { return m_pServer->Connections() == 2 || serverB.Connections() > 0; }));
+    ASSERT_EQ(serverB.Connections(), 0);
+    const std::size_t nRequests = m_emulator.Log().size();
+    EXPECT_TRUE(SettleUntil([&] { return m_emulator.Log().size() >= nRequests + 3; }));  // polls go on with A
+    EXPECT_TRUE(Connected());
+    EXPECT_TRUE(emulatorB.Log().empty());
+
+    m_pView->OnConnectButton();  // the user disconnects, then connects
+    ASSERT_TRUE(WaitDisconnected());
+    m_pView->OnConnectButton();
+    EXPECT_TRUE(WaitSynced());
+    EXPECT_EQ(serverB.Connections(), 1);
+    EXPECT_FALSE(emulatorB.Log().empty());
+    EXPECT_EQ(m_pServer->Connections(), 2);
+}
+
 // Load Default sends the factory-settings command at once, without a question. On the network
 // the WiFi module restarts: the link ends, the dialog shows the factory endpoint, and the
 // processor is found again once its address is applied.
@@ -550,11 +589,7 @@ TEST_F(AdvSetingOnNet, LoadDefaultResetsTheProcessorAndTheLinkComesBackOnTheAppl
     EXPECT_FALSE(Item<CBitButton>(dlg, IDC_APPLY)->IsEnabled());
     EXPECT_FALSE(pDefault->IsEnabled());
 
-    Address().SetValue("127.0.0.1");
-    SendFocus(Edit(IDC_PORT), true);
-    TypeText(Edit(IDC_PORT), wxString::Format("%d", live.nPort));
-    SendFocus(Edit(IDC_PORT), false);
-    Click(dlg.FindWindow(WxId(IDC_APPLY)));
+    ApplyEndpoint("127.0.0.1", live.nPort);
     EXPECT_TRUE(WaitSynced());
     EXPECT_TRUE(SettleUntil([&] { return pDefault->IsEnabled(); }));
 }
