@@ -83,6 +83,8 @@ void CUpdateConnect::ReportReconnectFailure()
         ShowUpdateTip("固件更新失败", "The firmware update failed");
         PostMessage(g_pNotifyWnd, WM_LINK_LOST, 0, 0);
     }
+    // No link: the view may connect again.
+    g_nLinkType = LINK_NONE;
 }
 
 void CUpdateConnect::AbortFirmwareUpdate(bool bTell)

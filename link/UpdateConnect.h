@@ -28,7 +28,8 @@ public:
     int ConnectNetworkForUpdate();
     // One try of the poll by g_nLinkType: bRetry 1 for the quiet tries, 0 for the final one.
     int TryReconnectForUpdate(int bRetry);
-    // The final try failed: leave firmware mode and tell the user. UI thread.
+    // The final try failed: leave firmware mode, tell the user and leave the link type none. UI
+    // thread.
     void ReportReconnectFailure();
     // The dialog's Quit during an update: ends the link, leaves firmware mode; with bTell the
     // failure is shown.

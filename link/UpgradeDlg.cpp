@@ -299,11 +299,13 @@ void CUpgradeDlg::OnReconnectResult(LPARAM lParam)
 void CUpgradeDlg::EndWaiting()
 {
     // A try may be opening the link right now: once the poll has stopped, a link it opened is
-    // closed again, so no update starts after the dialog.
+    // closed again, so no update starts after the dialog. The attempt ends without a link, and
+    // the view may connect again.
     m_pThread->StopTimer();
     g_bUpdateWaiting = 0;
     if (g_bUpdating)
         m_view.AbortFirmwareUpdate(false);
+    g_nLinkType = LINK_NONE;
 }
 
 void CUpgradeDlg::OnQuit()

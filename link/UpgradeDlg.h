@@ -6,7 +6,8 @@
 // mode; when the processor cannot be opened at once, the update-link thread polls for it. While
 // the dialog waits or updates, a second Update does nothing; Quit during an update asks first
 // and aborts it; Quit while waiting ends the poll, and a link a last try opened is closed again,
-// so no update outlives the dialog. Enter and Escape do not close it; the close box is Quit.
+// so no update outlives the dialog. An attempt that ends without a link leaves the link type
+// none. Enter and Escape do not close it; the close box is Quit.
 #include <chrono>
 #include <functional>
 #include <memory>

@@ -165,6 +165,7 @@ TEST_F(UpdateConnect, TheFinalFailureLeavesFirmwareModeAndTellsTheUser)
     EXPECT_TRUE(m_boxes.shown.empty());  // tries show nothing: the dialog reports on the UI thread
     m_connect.ReportReconnectFailure();
     EXPECT_EQ(g_bUpdating, 0);
+    EXPECT_EQ(g_nLinkType, LINK_NONE);  // no link: the view may connect again
     ASSERT_EQ(m_boxes.shown.size(), 2u);
     EXPECT_EQ(m_boxes.shown[0].text, "Connection failure!");
     EXPECT_EQ(m_boxes.shown[0].code, 2000);
@@ -178,6 +179,7 @@ TEST_F(UpdateConnect, TheFinalFailureLeavesFirmwareModeAndTellsTheUser)
     EXPECT_TRUE(m_boxes.shown.empty());
     EXPECT_EQ(m_progress.Text(), "The firmware update failed");
     EXPECT_EQ(m_posted.Count(WM_LINK_LOST), 1);
+    EXPECT_EQ(g_nLinkType, LINK_NONE);
 }
 
 TEST_F(UpdateConnect, AbortingEndsTheWorkerAndTheLink)

@@ -221,6 +221,7 @@ TEST_P(UpgradeDlg, ASecondUpdateWhileWaitingDoesNothing)
     EXPECT_EQ(m_host.nTries, 21);
     EXPECT_EQ(g_bUpdateWaiting, 0);
     EXPECT_EQ(g_bUpdating, 0);
+    EXPECT_EQ(g_nLinkType, LINK_NONE);  // the view may connect again
     EXPECT_FALSE(dlg.Thread()->IsRunning());
 }
 
