@@ -308,18 +308,27 @@ void CUpgradeDlg::EndWaiting()
     g_nLinkType = LINK_NONE;
 }
 
+bool CUpgradeDlg::IsUpdateRunning()
+{
+    return g_bUpdating && !g_bUpdateWaiting && !g_bUpdateFinished;
+}
+
 void CUpgradeDlg::OnQuit()
 {
-    if (g_bUpdating && !g_bUpdateWaiting && !g_bUpdateFinished) {
+    if (IsUpdateRunning()) {
         const int nAnswer = AfxMessageBox(LangText("更新未完成，强行退出会损坏设备，是否退出?",
                                                    "Update is not completed, will be forced to exit the damaged "
                                                    "equipment, whether to exit?"),
                                           MB_YESNO, CAPTION_WARNING_CN);
         if (nAnswer != IDYES)
             return;
-        g_bUpdateAbort = 1;
-        m_view.AbortFirmwareUpdate(true);
-        g_bUpdateAbort = 0;
+        // The update may have ended while the question was open: one that finished is not told
+        // as failed, nor one whose failure was told already.
+        if (IsUpdateRunning()) {
+            g_bUpdateAbort = 1;
+            m_view.AbortFirmwareUpdate(true);
+            g_bUpdateAbort = 0;
+        }
         EndDialog(2);
         return;
     }

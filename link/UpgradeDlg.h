@@ -5,9 +5,9 @@
 // network at once, a popup when there is a choice), loads the file and opens the link in firmware
 // mode; when the processor cannot be opened at once, the update-link thread polls for it. While
 // the dialog waits or updates, a second Update does nothing; Quit during an update asks first
-// and aborts it; Quit while waiting ends the poll, and a link a last try opened is closed again,
-// so no update outlives the dialog. An attempt that ends without a link leaves the link type
-// none. Enter and Escape do not close it; the close box is Quit.
+// and aborts it unless it ended meanwhile; Quit while waiting ends the poll, and a link a last
+// try opened is closed again, so no update outlives the dialog. An attempt that ends without a
+// link leaves the link type none. Enter and Escape do not close it; the close box is Quit.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -89,6 +89,8 @@ private:
     void StartUpdate(int nLinkType, const std::function<int()>& fnConnect);
     void OnMenu(int nId);
     void EndWaiting();
+    // The link is open in firmware mode and the update has not finished.
+    static bool IsUpdateRunning();
 
     IUpgradeView& m_view;
     wxTextCtrl* m_pPath = nullptr;

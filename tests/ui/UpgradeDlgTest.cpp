@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "controls/FontStatic.h"
 #include "controls/GradientProgressCtrl.h"
@@ -21,6 +22,7 @@
 #include "link/UpgradeDlg.h"
 #include "model/CommandFrame.h"
 #include "model/StdAfx.h"
+#include "platform/Event.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageIds.h"
 #include "tests/support/FirmwareFiles.h"
@@ -40,7 +42,11 @@ public:
     explicit CTestView(CLinkRig& rig)
         : m_rig(rig), m_engine(rig.command), m_connect(rig.link, rig.command, rig.net, [this] { Disconnect(); })
     {
-        rig.link.SetFirmwarePacketSource([this] { m_engine.NextFirmwarePacket(); });
+        rig.link.SetFirmwarePacketSource([this] {
+            if (fnBeforePacket)
+                fnBeforePacket();
+            m_engine.NextFirmwarePacket();
+        });
     }
     int ChooseFirmwareFile() override { return 0; }
     int LoadFirmwareFile() override { return m_engine.LoadFirmwareFile(); }
@@ -66,6 +72,8 @@ public:
     void OnUpdateFinished(LPARAM lParam) { m_connect.OnUpdateFinished(lParam); }
 
     std::atomic<int> nTries{0};
+    // Runs on the worker before each firmware packet is asked for; set before the update starts.
+    std::function<void()> fnBeforePacket;
 
 private:
     void Disconnect()
@@ -101,6 +109,19 @@ protected:
             }
         }
     }
+};
+
+// Records the boxes like its base; while a yes-or-no question is open, whileAsked runs once.
+class CQuestionRecorder : public CMessageBoxRecorder {
+public:
+    int MessageBox(const std::string& text, unsigned nType, int nCode) override
+    {
+        const int nAnswer = CMessageBoxRecorder::MessageBox(text, nType, nCode);
+        if (nType == MB_YESNO && whileAsked)
+            std::exchange(whileAsked, {})();
+        return nAnswer;
+    }
+    std::function<void()> whileAsked;
 };
 
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s)
@@ -293,6 +314,35 @@ TEST_P(UpgradeDlg, QuitDuringAnUpdateAsksAndAbortsOnlyOnYes)
     EXPECT_EQ(g_bUpdateAbort, 0);
     EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);
     EXPECT_EQ(m_boxes.shown.back().text, "The firmware update failed!");
+}
+
+// The update ends while Quit's question is open: YES closes the dialog, and the finished update is
+// not told as failed. The worker waits before its first packet until the question is open.
+TEST_P(UpgradeDlg, AnUpdateThatEndsWhileQuitAsksIsNotToldAsFailed)
+{
+    CManualEvent asked;
+    m_host.fnBeforePacket = [&] { asked.Wait(); };
+    CQuestionRecorder boxes;
+    boxes.answer = IDYES;
+    boxes.whileAsked = [&] {
+        asked.Set();
+        EXPECT_TRUE(PumpUntil([] { return g_bUpdating == 0; }));  // the view ended the update
+    };
+    CTestUpgradeDlg& dlg = Open();
+    Click(CUpgradeDlg::IDC_UPDATE);
+    ASSERT_EQ(g_bUpdating, 1);
+
+    Click(CUpgradeDlg::IDC_QUIT);
+    asked.Set();  // lets the worker go should no question have been asked
+    EXPECT_FALSE(dlg.IsShown());
+    std::vector<std::string> texts;
+    for (const auto& shown : boxes.shown)
+        texts.push_back(shown.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Update is not completed, will be forced to exit the damaged equipment, whether to exit?",
+                         "Update successfully"}));
+    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 1);
+    EXPECT_EQ(g_nLinkType, LINK_NONE);
 }
 
 TEST_P(UpgradeDlg, KeysDoNotCloseItAndTheCloseBoxIsQuit)
