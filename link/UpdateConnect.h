@@ -23,7 +23,8 @@ public:
     {
     }
 
-    // 1 when the link is open in firmware mode and the worker started.
+    // 1 when the link is open in firmware mode and the worker started. The poll's tries open
+    // this path again, and no other.
     int ConnectUsbForUpdate(const std::string& strPath);
     int ConnectNetworkForUpdate();
     // One try of the poll by g_nLinkType: bRetry 1 for the quiet tries, 0 for the final one.
@@ -44,4 +45,5 @@ private:
     CKTVCommand& m_command;
     CNet_Socket& m_net;
     std::function<void()> m_fnDisconnect;
+    std::string m_strUsbPath;  // the device the user chose
 };

@@ -251,6 +251,12 @@ void CUpgradeDlg::OnMenu(int nId)
 
 int CUpgradeDlg::StartUsbUpdate(const std::string& strPath)
 {
+    // Only the device chosen is updated: one that another copy has is told, and nothing starts
+    // (Update has closed this copy's own link before).
+    if (!m_view.IsUsbPathFree(strPath)) {
+        ShowPrompt(g_strUsbBusyCn, g_strUsbBusyEn);
+        return 1;
+    }
     StartUpdate(LINK_USB, [&] { return m_view.ConnectUsbForUpdate(strPath); });
     return 1;
 }

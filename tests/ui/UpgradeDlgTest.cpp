@@ -25,6 +25,7 @@
 #include "platform/Event.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageIds.h"
+#include "platform/UsbInUseList.h"
 #include "tests/support/FirmwareFiles.h"
 #include "tests/support/LinkRig.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -59,6 +60,7 @@ public:
         return 0;
     }
     int FindHidDevices() override { return m_rig.link.FindHidDevices(); }
+    int IsUsbPathFree(const std::string& strPath) override { return m_rig.link.IsUsbPathFree(strPath); }
     int IsNetworkReachable() override { return m_rig.net.m_bReachable; }
     int ConnectUsbForUpdate(const std::string& strPath) override { return m_connect.ConnectUsbForUpdate(strPath); }
     int ConnectNetworkForUpdate() override { return m_connect.ConnectNetworkForUpdate(); }
@@ -393,6 +395,37 @@ TEST_P(UpgradeDlgChoice, OneUsbDeviceAndTheNetworkAreOfferedInAPopup)
     EXPECT_EQ(dlg.offered, (std::vector<std::string>{"USB1", "USB2", "127.0.0.1"}));
     EXPECT_EQ(g_bUpdating, 0);  // cancelling the popup starts nothing
     m_rig.hid.Unplug("/dev/hidraw-second");
+}
+
+// A device that another copy of the program has is told as such when chosen: nothing is written,
+// neither to it nor to the processor of the link that Update closed, whose path is still current.
+TEST_P(UpgradeDlgChoice, ADeviceAnotherCopyHasIsToldAndNothingIsUpdated)
+{
+    constexpr char SECOND[] = "/dev/hidraw-second";
+    ASSERT_TRUE(m_rig.Open());
+    m_rig.Start();
+    CProcessorEmulator second;
+    m_rig.hid.Plug(SECOND, second);
+    CUsbInUseList otherCopy(m_rig.store, m_rig.strLockFolder);
+    ASSERT_EQ(otherCopy.Claim(SECOND), LinkError::None);
+    CTestUpgradeDlg& dlg = Open();
+    dlg.strPick = "USB2";
+    Click(CUpgradeDlg::IDC_UPDATE);
+    EXPECT_EQ(dlg.offered, (std::vector<std::string>{"USB1", "USB2"}));
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, g_strUsbBusyEn);
+    EXPECT_EQ(m_boxes.shown[0].code, 2000);
+    EXPECT_EQ(g_bUpdateWaiting, 0);
+    EXPECT_EQ(g_nLinkType, LINK_NONE);
+
+    std::this_thread::sleep_for(10 * POLL);  // a poll would have tried by now
+    PumpPendingEvents();
+    EXPECT_EQ(m_host.nTries, 0);
+    EXPECT_EQ(g_bUpdating, 0);
+    EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);
+    EXPECT_TRUE(m_rig.hid.WrittenReports(SECOND).empty());
+    EXPECT_EQ(m_rig.emulator.State().firmware.loader, EmuLoader::Off);
+    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(UsbAndNetwork, UpgradeDlgChoice, testing::Values(LinkWay::Usb), LinkWayName);
