@@ -265,10 +265,12 @@ TEST_P(UsbFirmwareLink, AfterTheApplyCommandOnlyTheUpdatedProcessorIsOpenedAgain
     const Bytes mcu = TestImage(1000);
     ASSERT_TRUE(Start(McuFirmwareFile(mcu)));
     ASSERT_TRUE(Finished());
+    m_rig.Stop();
     EXPECT_EQ(m_rig.emulator.State().firmware.lastMcu, mcu);
     EXPECT_EQ(m_rig.hid.OpenCount(NEW_NODE), 1);
     EXPECT_EQ(m_rig.hid.OpenCount(OTHER), 0);
     EXPECT_TRUE(other.Log().empty());
+    m_rig.hid.Unplug(OTHER);  // before its processor goes
 }
 
 INSTANTIATE_TEST_SUITE_P(Usb, UsbFirmwareLink, testing::Values(LinkWay::Usb), LinkWayName);

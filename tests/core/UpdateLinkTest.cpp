@@ -211,6 +211,8 @@ TEST_F(UpdateConnect, ThePollOpensOnlyTheChosenProcessor)
     otherCopy.Release(CHOSEN);
     ASSERT_EQ(m_connect.TryReconnectForUpdate(1), 1);
     ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_FINISHED, 1, WAIT));
+    m_rig.Stop();
+    m_rig.hid.Unplug(CHOSEN);  // before its processor goes
     EXPECT_EQ(chosen.State().firmware.nUpdates, 1);
     EXPECT_EQ(m_rig.hid.OpenCount(CLinkRig::USB_PATH), 0);
     EXPECT_TRUE(m_rig.emulator.Log().empty());

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -322,12 +323,12 @@ TEST_P(UpgradeDlg, QuitDuringAnUpdateAsksAndAbortsOnlyOnYes)
 // not told as failed. The worker waits before its first packet until the question is open.
 TEST_P(UpgradeDlg, AnUpdateThatEndsWhileQuitAsksIsNotToldAsFailed)
 {
-    CManualEvent asked;
-    m_host.fnBeforePacket = [&] { asked.Wait(); };
+    const auto asked = std::make_shared<CManualEvent>();  // the worker may outlive this scope
+    m_host.fnBeforePacket = [asked] { asked->Wait(); };
     CQuestionRecorder boxes;
     boxes.answer = IDYES;
     boxes.whileAsked = [&] {
-        asked.Set();
+        asked->Set();
         EXPECT_TRUE(PumpUntil([] { return g_bUpdating == 0; }));  // the view ended the update
     };
     CTestUpgradeDlg& dlg = Open();
@@ -335,7 +336,7 @@ TEST_P(UpgradeDlg, AnUpdateThatEndsWhileQuitAsksIsNotToldAsFailed)
     ASSERT_EQ(g_bUpdating, 1);
 
     Click(CUpgradeDlg::IDC_QUIT);
-    asked.Set();  // lets the worker go should no question have been asked
+    asked->Set();  // lets the worker go should no question have been asked
     EXPECT_FALSE(dlg.IsShown());
     std::vector<std::string> texts;
     for (const auto& shown : boxes.shown)
@@ -426,6 +427,7 @@ TEST_P(UpgradeDlgChoice, ADeviceAnotherCopyHasIsToldAndNothingIsUpdated)
     EXPECT_TRUE(m_rig.hid.WrittenReports(SECOND).empty());
     EXPECT_EQ(m_rig.emulator.State().firmware.loader, EmuLoader::Off);
     EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 0);
+    m_rig.hid.Unplug(SECOND);
 }
 
 INSTANTIATE_TEST_SUITE_P(UsbAndNetwork, UpgradeDlgChoice, testing::Values(LinkWay::Usb), LinkWayName);
