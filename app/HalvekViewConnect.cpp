@@ -286,9 +286,10 @@ void CHalvekView::OnLinkFailed(LPARAM)
     ShowLinkFailure(nLinkType);
 }
 
+// Posted by the network update's final failure, which has set the link type back to none.
 void CHalvekView::OnLinkLost()
 {
-    ShowConnectFailure();
+    ShowLinkFailure(LINK_NET);
     ShowFirmwareFailure();
 }
 

@@ -82,7 +82,8 @@ public:
     LinkError GetLastOpenError() const { return m_lastOpenError; }
     // Picks a free processor and opens it; sets g_nLinkType 1 on success.
     int ConnectUsb();
-    // Closes the device if open and connects again (the worker, after a firmware apply).
+    // Closes the device if open and opens g_strUsbDevicePath again, no other (the worker, after
+    // a firmware apply).
     int ReopenUsbDevice();
     // Closes the device: both report buffers cleared. Its entry in the list stays.
     void CloseHidDevice();

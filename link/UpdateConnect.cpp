@@ -29,6 +29,7 @@ void CUpdateConnect::StartFirmwareLink()
 
 int CUpdateConnect::ConnectUsbForUpdate(const std::string& strPath)
 {
+    m_strUsbPath = strPath;
     if (!m_link.OpenUsbPath(strPath))
         return 0;
     m_command.ClearQueue();
@@ -49,7 +50,8 @@ int CUpdateConnect::ConnectNetworkForUpdate()
 int CUpdateConnect::TryReconnectForUpdate(int bRetry)
 {
     if (g_nLinkType == LINK_USB) {
-        if (!m_link.ConnectUsb()) {
+        // The device chosen, never another that happens to be free.
+        if (m_strUsbPath.empty() || !m_link.OpenUsbPath(m_strUsbPath)) {
             if (bRetry) {
                 ShowUpdateTip("连接Usb", "Connected Usb");
                 m_link.ForgetUsbDevice();
@@ -83,6 +85,8 @@ void CUpdateConnect::ReportReconnectFailure()
         ShowUpdateTip("固件更新失败", "The firmware update failed");
         PostMessage(g_pNotifyWnd, WM_LINK_LOST, 0, 0);
     }
+    // No link: the view may connect again.
+    g_nLinkType = LINK_NONE;
 }
 
 void CUpdateConnect::AbortFirmwareUpdate(bool bTell)

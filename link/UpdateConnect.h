@@ -23,12 +23,14 @@ public:
     {
     }
 
-    // 1 when the link is open in firmware mode and the worker started.
+    // 1 when the link is open in firmware mode and the worker started. The poll's tries open
+    // this path again, and no other.
     int ConnectUsbForUpdate(const std::string& strPath);
     int ConnectNetworkForUpdate();
     // One try of the poll by g_nLinkType: bRetry 1 for the quiet tries, 0 for the final one.
     int TryReconnectForUpdate(int bRetry);
-    // The final try failed: leave firmware mode and tell the user. UI thread.
+    // The final try failed: leave firmware mode, tell the user and leave the link type none. UI
+    // thread.
     void ReportReconnectFailure();
     // The dialog's Quit during an update: ends the link, leaves firmware mode; with bTell the
     // failure is shown.
@@ -43,4 +45,5 @@ private:
     CKTVCommand& m_command;
     CNet_Socket& m_net;
     std::function<void()> m_fnDisconnect;
+    std::string m_strUsbPath;  // the device the user chose
 };

@@ -251,6 +251,12 @@ void CUpgradeDlg::OnMenu(int nId)
 
 int CUpgradeDlg::StartUsbUpdate(const std::string& strPath)
 {
+    // Only the device chosen is updated: one that another copy has is told, and nothing starts
+    // (Update has closed this copy's own link before).
+    if (!m_view.IsUsbPathFree(strPath)) {
+        ShowPrompt(g_strUsbBusyCn, g_strUsbBusyEn);
+        return 1;
+    }
     StartUpdate(LINK_USB, [&] { return m_view.ConnectUsbForUpdate(strPath); });
     return 1;
 }
@@ -299,25 +305,36 @@ void CUpgradeDlg::OnReconnectResult(LPARAM lParam)
 void CUpgradeDlg::EndWaiting()
 {
     // A try may be opening the link right now: once the poll has stopped, a link it opened is
-    // closed again, so no update starts after the dialog.
+    // closed again, so no update starts after the dialog. The attempt ends without a link, and
+    // the view may connect again.
     m_pThread->StopTimer();
     g_bUpdateWaiting = 0;
     if (g_bUpdating)
         m_view.AbortFirmwareUpdate(false);
+    g_nLinkType = LINK_NONE;
+}
+
+bool CUpgradeDlg::IsUpdateRunning()
+{
+    return g_bUpdating && !g_bUpdateWaiting && !g_bUpdateFinished;
 }
 
 void CUpgradeDlg::OnQuit()
 {
-    if (g_bUpdating && !g_bUpdateWaiting && !g_bUpdateFinished) {
+    if (IsUpdateRunning()) {
         const int nAnswer = AfxMessageBox(LangText("更新未完成，强行退出会损坏设备，是否退出?",
                                                    "Update is not completed, will be forced to exit the damaged "
                                                    "equipment, whether to exit?"),
                                           MB_YESNO, CAPTION_WARNING_CN);
         if (nAnswer != IDYES)
             return;
-        g_bUpdateAbort = 1;
-        m_view.AbortFirmwareUpdate(true);
-        g_bUpdateAbort = 0;
+        // The update may have ended while the question was open: one that finished is not told
+        // as failed, nor one whose failure was told already.
+        if (IsUpdateRunning()) {
+            g_bUpdateAbort = 1;
+            m_view.AbortFirmwareUpdate(true);
+            g_bUpdateAbort = 0;
+        }
         EndDialog(2);
         return;
     }

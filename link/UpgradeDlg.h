@@ -3,10 +3,12 @@
 // status line and the progress bar that the link worker fills (by posting: the worker never
 // touches a window). Update closes the normal link, picks the processor (one USB device or the
 // network at once, a popup when there is a choice), loads the file and opens the link in firmware
-// mode; when the processor cannot be opened at once, the update-link thread polls for it. While
-// the dialog waits or updates, a second Update does nothing; Quit during an update asks first
-// and aborts it; Quit while waiting ends the poll, and a link a last try opened is closed again,
-// so no update outlives the dialog. Enter and Escape do not close it; the close box is Quit.
+// mode; when the processor cannot be opened at once, the update-link thread polls for that one
+// device. A device another running copy has is told and not updated. While the dialog waits or
+// updates, a second Update does nothing; Quit during an update asks first and aborts it unless
+// it ended meanwhile; Quit while waiting ends the poll, and a link a last try opened is closed
+// again, so no update outlives the dialog. An attempt that ends without a link leaves the link
+// type none. Enter and Escape do not close it; the close box is Quit.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -33,6 +35,8 @@ public:
     virtual int DisconnectLink() = 0;
     // Enumerates the processors on USB into g_usbDevicePaths.
     virtual int FindHidDevices() = 0;
+    // No running copy of the program has the device open.
+    virtual int IsUsbPathFree(const std::string& strPath) = 0;
     // The network link check found the processor.
     virtual int IsNetworkReachable() = 0;
     virtual int ConnectUsbForUpdate(const std::string& strPath) = 0;
@@ -88,6 +92,8 @@ private:
     void StartUpdate(int nLinkType, const std::function<int()>& fnConnect);
     void OnMenu(int nId);
     void EndWaiting();
+    // The link is open in firmware mode and the update has not finished.
+    static bool IsUpdateRunning();
 
     IUpgradeView& m_view;
     wxTextCtrl* m_pPath = nullptr;

@@ -163,8 +163,12 @@ int CLinkController::ConnectUsb()
 
 int CLinkController::ReopenUsbDevice()
 {
-    CloseHidDevice();
-    return ConnectUsb();
+    {
+        std::lock_guard lock(g_csLink);
+        if (g_strUsbDevicePath.empty())
+            return 0;
+    }
+    return OpenHidDevice();
 }
 
 int CLinkController::IsUsbPathFree(const std::string& strPath)
@@ -405,16 +409,32 @@ void CLinkController::UsbReadFirmwareReply()
 // The processor re-enumerates after applying its firmware, perhaps on another device node.
 void CLinkController::AfterHexApply()
 {
+    std::vector<std::string> before;
+    {
+        std::lock_guard lock(g_csLink);
+        before = g_usbDevicePaths;
+    }
     if (!Pause(m_timeouts.hexApplyPause))
         return;
     ForgetUsbDevice();
-    // It comes back as a new device, perhaps at another node: found again by vendor, product and
-    // version, its old path is kept only while it is still there.
+    // It comes back as a new device, found again by vendor, product and version: at its old path
+    // while that is there, else at a node that was not there before it left. Another processor
+    // on the bus is never taken for it.
     FindHidDevices();
     {
         std::lock_guard lock(g_csLink);
-        if (std::find(g_usbDevicePaths.begin(), g_usbDevicePaths.end(), g_strUsbDevicePath) == g_usbDevicePaths.end())
+        const auto contains = [](const std::vector<std::string>& paths, const std::string& strPath) {
+            return std::find(paths.begin(), paths.end(), strPath) != paths.end();
+        };
+        if (!contains(g_usbDevicePaths, g_strUsbDevicePath)) {
             g_strUsbDevicePath.clear();
+            for (const std::string& strPath : g_usbDevicePaths) {
+                if (!contains(before, strPath)) {
+                    g_strUsbDevicePath = strPath;
+                    break;
+                }
+            }
+        }
     }
     if (!ReopenUsbDevice()) {
         SignalSuspend();

@@ -28,6 +28,10 @@ inline constexpr char g_strUsbAccessCn[] =
     "已找到设备, 但当前用户无权打开它。\n请安装 udev 规则 70-tarvi.rules (见 README), 然后重新插入设备。";
 inline constexpr char g_strUsbAccessEn[] =
     "The processor is connected, but this user may not open it.\nInstall the udev rule 70-tarvi.rules (see README) and plug the processor in again.";
+// The processor chosen is open in another running copy of the program.
+inline constexpr char g_strUsbBusyCn[] = "该设备正被另一个运行中的本软件使用。\n请先在那里断开连接, 然后重试。";
+inline constexpr char g_strUsbBusyEn[] =
+    "The processor is in use by another running copy of the program.\nDisconnect it there, then try again.";
 inline constexpr char g_strWifiFailCn[] = "连接失败  请检查WIFI是否已连接到设备或\n该设备已经连接上了另一软件!";
 inline constexpr char g_strWifiFailEn[] = "Connection failure!";
 inline constexpr char g_strRestoreEqCn[] = "是否恢复所有均衡?";

@@ -14,6 +14,7 @@
 #include "link/LinkState.h"
 #include "model/CommandFrame.h"
 #include "model/StdAfx.h"
+#include "platform/LinkLock.h"
 #include "platform/MessageIds.h"
 #include "tests/support/FirmwareFiles.h"
 #include "tests/support/LinkRig.h"
@@ -246,6 +247,33 @@ TEST_P(FirmwareLink, EveryFirmwareReportPassesTheClientSocketOnceAsSent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, FirmwareLink, testing::Values(LinkWay::Usb, LinkWay::Net), LinkWayName);
+
+class UsbFirmwareLink : public FirmwareLink {};
+
+// Another processor on the bus is left alone: after the apply command the updated one is opened
+// again at the node it came back at, never at another that is free.
+TEST_P(UsbFirmwareLink, AfterTheApplyCommandOnlyTheUpdatedProcessorIsOpenedAgain)
+{
+    constexpr char OTHER[] = "/dev/hidraw-another";
+    CProcessorEmulator other;
+    m_rig.hid.Plug(OTHER, other);
+    m_rig.link.FindHidDevices();  // as the update dialog does before it opens the device chosen
+    {
+        std::lock_guard lock(g_csLink);
+        g_strUsbDevicePath = CLinkRig::USB_PATH;
+    }
+    const Bytes mcu = TestImage(1000);
+    ASSERT_TRUE(Start(McuFirmwareFile(mcu)));
+    ASSERT_TRUE(Finished());
+    m_rig.Stop();
+    EXPECT_EQ(m_rig.emulator.State().firmware.lastMcu, mcu);
+    EXPECT_EQ(m_rig.hid.OpenCount(NEW_NODE), 1);
+    EXPECT_EQ(m_rig.hid.OpenCount(OTHER), 0);
+    EXPECT_TRUE(other.Log().empty());
+    m_rig.hid.Unplug(OTHER);  // before its processor goes
+}
+
+INSTANTIATE_TEST_SUITE_P(Usb, UsbFirmwareLink, testing::Values(LinkWay::Usb), LinkWayName);
 
 // The firmware replies' long waits belong to their pass: a later normal link on the same network
 // object gives up on a silent processor within the normal receive time-out.

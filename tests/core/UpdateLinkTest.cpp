@@ -12,7 +12,9 @@
 #include "link/UpdateConnect.h"
 #include "model/CommandFrame.h"
 #include "model/StdAfx.h"
+#include "platform/LinkLock.h"
 #include "platform/MessageIds.h"
+#include "platform/UsbInUseList.h"
 #include "tests/support/FirmwareFiles.h"
 #include "tests/support/LinkRig.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -165,6 +167,7 @@ TEST_F(UpdateConnect, TheFinalFailureLeavesFirmwareModeAndTellsTheUser)
     EXPECT_TRUE(m_boxes.shown.empty());  // tries show nothing: the dialog reports on the UI thread
     m_connect.ReportReconnectFailure();
     EXPECT_EQ(g_bUpdating, 0);
+    EXPECT_EQ(g_nLinkType, LINK_NONE);  // no link: the view may connect again
     ASSERT_EQ(m_boxes.shown.size(), 2u);
     EXPECT_EQ(m_boxes.shown[0].text, "Connection failure!");
     EXPECT_EQ(m_boxes.shown[0].code, 2000);
@@ -178,6 +181,41 @@ TEST_F(UpdateConnect, TheFinalFailureLeavesFirmwareModeAndTellsTheUser)
     EXPECT_TRUE(m_boxes.shown.empty());
     EXPECT_EQ(m_progress.Text(), "The firmware update failed");
     EXPECT_EQ(m_posted.Count(WM_LINK_LOST), 1);
+    EXPECT_EQ(g_nLinkType, LINK_NONE);
+}
+
+// The poll opens the processor the user chose and no other: while another copy of the program
+// has it, the tries open nothing, though the path of the link closed before is current and free
+// with its processor there; once the chosen one is free, the next try opens it and updates it.
+TEST_F(UpdateConnect, ThePollOpensOnlyTheChosenProcessor)
+{
+    constexpr char CHOSEN[] = "/dev/hidraw-chosen";
+    CProcessorEmulator chosen;
+    m_rig.hid.Plug(CLinkRig::USB_PATH, m_rig.emulator);
+    m_rig.hid.Plug(CHOSEN, chosen);
+    {
+        std::lock_guard lock(g_csLink);
+        g_strUsbDevicePath = CLinkRig::USB_PATH;
+    }
+    CUsbInUseList otherCopy(m_rig.store, m_rig.strLockFolder);
+    ASSERT_EQ(otherCopy.Claim(CHOSEN), LinkError::None);
+    LoadMcuFile();
+
+    EXPECT_EQ(m_connect.ConnectUsbForUpdate(CHOSEN), 0);
+    EXPECT_EQ(m_connect.TryReconnectForUpdate(1), 0);
+    EXPECT_EQ(m_connect.TryReconnectForUpdate(1), 0);
+    EXPECT_EQ(g_bUpdating, 0);
+    EXPECT_EQ(m_rig.hid.OpenCount(CLinkRig::USB_PATH), 0);
+    EXPECT_EQ(m_rig.hid.OpenCount(CHOSEN), 0);
+
+    otherCopy.Release(CHOSEN);
+    ASSERT_EQ(m_connect.TryReconnectForUpdate(1), 1);
+    ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_FINISHED, 1, WAIT));
+    m_rig.Stop();
+    m_rig.hid.Unplug(CHOSEN);  // before its processor goes
+    EXPECT_EQ(chosen.State().firmware.nUpdates, 1);
+    EXPECT_EQ(m_rig.hid.OpenCount(CLinkRig::USB_PATH), 0);
+    EXPECT_TRUE(m_rig.emulator.Log().empty());
 }
 
 TEST_F(UpdateConnect, AbortingEndsTheWorkerAndTheLink)

@@ -8,7 +8,9 @@
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <memory>
 #include <thread>
+#include <utility>
 
 #include "controls/FontStatic.h"
 #include "controls/GradientProgressCtrl.h"
@@ -21,8 +23,10 @@
 #include "link/UpgradeDlg.h"
 #include "model/CommandFrame.h"
 #include "model/StdAfx.h"
+#include "platform/Event.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageIds.h"
+#include "platform/UsbInUseList.h"
 #include "tests/support/FirmwareFiles.h"
 #include "tests/support/LinkRig.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -40,7 +44,11 @@ public:
     explicit CTestView(CLinkRig& rig)
         : m_rig(rig), m_engine(rig.command), m_connect(rig.link, rig.command, rig.net, [this] { Disconnect(); })
     {
-        rig.link.SetFirmwarePacketSource([this] { m_engine.NextFirmwarePacket(); });
+        rig.link.SetFirmwarePacketSource([this] {
+            if (fnBeforePacket)
+                fnBeforePacket();
+            m_engine.NextFirmwarePacket();
+        });
     }
     int ChooseFirmwareFile() override { return 0; }
     int LoadFirmwareFile() override { return m_engine.LoadFirmwareFile(); }
@@ -53,6 +61,7 @@ public:
         return 0;
     }
     int FindHidDevices() override { return m_rig.link.FindHidDevices(); }
+    int IsUsbPathFree(const std::string& strPath) override { return m_rig.link.IsUsbPathFree(strPath); }
     int IsNetworkReachable() override { return m_rig.net.m_bReachable; }
     int ConnectUsbForUpdate(const std::string& strPath) override { return m_connect.ConnectUsbForUpdate(strPath); }
     int ConnectNetworkForUpdate() override { return m_connect.ConnectNetworkForUpdate(); }
@@ -66,6 +75,8 @@ public:
     void OnUpdateFinished(LPARAM lParam) { m_connect.OnUpdateFinished(lParam); }
 
     std::atomic<int> nTries{0};
+    // Runs on the worker before each firmware packet is asked for; set before the update starts.
+    std::function<void()> fnBeforePacket;
 
 private:
     void Disconnect()
@@ -101,6 +112,19 @@ protected:
             }
         }
     }
+};
+
+// Records the boxes like its base; while a yes-or-no question is open, whileAsked runs once.
+class CQuestionRecorder : public CMessageBoxRecorder {
+public:
+    int MessageBox(const std::string& text, unsigned nType, int nCode) override
+    {
+        const int nAnswer = CMessageBoxRecorder::MessageBox(text, nType, nCode);
+        if (nType == MB_YESNO && whileAsked)
+            std::exchange(whileAsked, {})();
+        return nAnswer;
+    }
+    std::function<void()> whileAsked;
 };
 
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s)
@@ -221,6 +245,7 @@ TEST_P(UpgradeDlg, ASecondUpdateWhileWaitingDoesNothing)
     EXPECT_EQ(m_host.nTries, 21);
     EXPECT_EQ(g_bUpdateWaiting, 0);
     EXPECT_EQ(g_bUpdating, 0);
+    EXPECT_EQ(g_nLinkType, LINK_NONE);  // the view may connect again
     EXPECT_FALSE(dlg.Thread()->IsRunning());
 }
 
@@ -294,6 +319,35 @@ TEST_P(UpgradeDlg, QuitDuringAnUpdateAsksAndAbortsOnlyOnYes)
     EXPECT_EQ(m_boxes.shown.back().text, "The firmware update failed!");
 }
 
+// The update ends while Quit's question is open: YES closes the dialog, and the finished update is
+// not told as failed. The worker waits before its first packet until the question is open.
+TEST_P(UpgradeDlg, AnUpdateThatEndsWhileQuitAsksIsNotToldAsFailed)
+{
+    const auto asked = std::make_shared<CManualEvent>();  // the worker may outlive this scope
+    m_host.fnBeforePacket = [asked] { asked->Wait(); };
+    CQuestionRecorder boxes;
+    boxes.answer = IDYES;
+    boxes.whileAsked = [&] {
+        asked->Set();
+        EXPECT_TRUE(PumpUntil([] { return g_bUpdating == 0; }));  // the view ended the update
+    };
+    CTestUpgradeDlg& dlg = Open();
+    Click(CUpgradeDlg::IDC_UPDATE);
+    ASSERT_EQ(g_bUpdating, 1);
+
+    Click(CUpgradeDlg::IDC_QUIT);
+    asked->Set();  // lets the worker go should no question have been asked
+    EXPECT_FALSE(dlg.IsShown());
+    std::vector<std::string> texts;
+    for (const auto& shown : boxes.shown)
+        texts.push_back(shown.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Update is not completed, will be forced to exit the damaged equipment, whether to exit?",
+                         "Update successfully"}));
+    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 1);
+    EXPECT_EQ(g_nLinkType, LINK_NONE);
+}
+
 TEST_P(UpgradeDlg, KeysDoNotCloseItAndTheCloseBoxIsQuit)
 {
     CTestUpgradeDlg& dlg = Open();
@@ -342,6 +396,38 @@ TEST_P(UpgradeDlgChoice, OneUsbDeviceAndTheNetworkAreOfferedInAPopup)
     EXPECT_EQ(dlg.offered, (std::vector<std::string>{"USB1", "USB2", "127.0.0.1"}));
     EXPECT_EQ(g_bUpdating, 0);  // cancelling the popup starts nothing
     m_rig.hid.Unplug("/dev/hidraw-second");
+}
+
+// A device that another copy of the program has is told as such when chosen: nothing is written,
+// neither to it nor to the processor of the link that Update closed, whose path is still current.
+TEST_P(UpgradeDlgChoice, ADeviceAnotherCopyHasIsToldAndNothingIsUpdated)
+{
+    constexpr char SECOND[] = "/dev/hidraw-second";
+    ASSERT_TRUE(m_rig.Open());
+    m_rig.Start();
+    CProcessorEmulator second;
+    m_rig.hid.Plug(SECOND, second);
+    CUsbInUseList otherCopy(m_rig.store, m_rig.strLockFolder);
+    ASSERT_EQ(otherCopy.Claim(SECOND), LinkError::None);
+    CTestUpgradeDlg& dlg = Open();
+    dlg.strPick = "USB2";
+    Click(CUpgradeDlg::IDC_UPDATE);
+    EXPECT_EQ(dlg.offered, (std::vector<std::string>{"USB1", "USB2"}));
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, g_strUsbBusyEn);
+    EXPECT_EQ(m_boxes.shown[0].code, 2000);
+    EXPECT_EQ(g_bUpdateWaiting, 0);
+    EXPECT_EQ(g_nLinkType, LINK_NONE);
+
+    std::this_thread::sleep_for(10 * POLL);  // a poll would have tried by now
+    PumpPendingEvents();
+    EXPECT_EQ(m_host.nTries, 0);
+    EXPECT_EQ(g_bUpdating, 0);
+    EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);
+    EXPECT_TRUE(m_rig.hid.WrittenReports(SECOND).empty());
+    EXPECT_EQ(m_rig.emulator.State().firmware.loader, EmuLoader::Off);
+    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 0);
+    m_rig.hid.Unplug(SECOND);
 }
 
 INSTANTIATE_TEST_SUITE_P(UsbAndNetwork, UpgradeDlgChoice, testing::Values(LinkWay::Usb), LinkWayName);

@@ -81,7 +81,7 @@ inline bool IsWrite(const EmuRequest& r, int nBlock, int nIndex)
 // the test plugs it later) or behind a TCP listener.
 class ViewOnLink : public testing::Test {
 protected:
-    void Start(LinkWay way, bool bPlugged = true)
+    void Start(LinkWay way, bool bPlugged = true, const CLinkTimeouts& timeouts = FastLinkTimeouts())
     {
         m_way = way;
         ResetLinkGlobals();
@@ -100,7 +100,7 @@ protected:
         }
         m_pFrame = new CMainFrame;
         m_pView = m_pFrame->OpenDocument(m_doc, m_hid, way == LinkWay::Net ? LoopbackNetwork() : NoNetwork(),
-                                         FastLinkTimeouts());
+                                         timeouts);
         m_hid.SetNotifyWnd(GetWndHandle(m_pView));
         m_pFrame->Show();
     }
