@@ -591,6 +591,7 @@ TEST_F(ViewOnUsb, AUsbChoiceAfterTheViewConnectedByItselfChangesNothing)
     EXPECT_EQ(UsbDevicesInUse(), std::vector<std::string>{kUsbPath2});
     EXPECT_TRUE(m_boxes.shown.empty()) << Texts().front();
     EXPECT_TRUE(PressConnect().empty());  // the second processor is let go before it goes
+    m_hid.Unplug(kUsbPath2);
 }
 
 namespace {
