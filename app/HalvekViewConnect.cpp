@@ -185,8 +185,13 @@ void CHalvekView::OnConnectButton()
     }
 }
 
+// The connect menus are made while nothing is connected, and the view may connect by itself
+// while one is open: a USB choice made after that does nothing, so the open link is neither
+// replaced under its worker nor joined by a second one.
 void CHalvekView::OnConnectUsbChoice(int nCommand)
 {
+    if (m_link.m_bOnline)
+        return;
     std::string strPath;
     {
         std::lock_guard lock(g_csLink);
@@ -201,6 +206,8 @@ void CHalvekView::OnConnectUsbChoice(int nCommand)
 
 void CHalvekView::OnConnectMenuUsb()
 {
+    if (m_link.m_bOnline)
+        return;
     g_nLinkType = LINK_USB;
     if (m_link.ConnectUsb()) {
         RunConnectSteps(LINK_USB);

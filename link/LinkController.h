@@ -89,7 +89,10 @@ public:
     void CloseHidDevice();
     bool IsHidOpen() const { return m_pHidDevice != nullptr; }
     int IsUsbPathFree(const std::string& strPath);
+    // Claims g_strUsbDevicePath for this link, letting go of a device it claimed before.
     LinkError MarkUsbPathInUse();
+    // Lets go of the device this link claimed, whatever path is current by now, and unlists the
+    // current path.
     void ForgetUsbDevice();
     // The list of devices in use: created when missing (start-up), emptied (no processor found).
     void CreateUsbDeviceKey();
@@ -149,6 +152,8 @@ private:
     // Hands the firmware report in g_byHidOut to the client socket before it is sent.
     void ReportToClientSocket();
     void AfterHexApply();
+    // Under g_csLink: the device this link claimed is let go.
+    void ReleaseClaim();
 
     bool NetSendPacket();
     void NetReceiveReply();
@@ -184,6 +189,7 @@ private:
     int m_nTurnsTaken = 0;
 
     std::unique_ptr<IHidDevice> m_pHidDevice;
+    std::string m_strClaimedPath;  // the device this link holds in the list of devices in use (g_csLink)
     LinkError m_lastOpenError = LinkError::None;
     CHidHotplugMonitor m_hotplug;
 };

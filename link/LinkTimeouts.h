@@ -3,8 +3,6 @@
 // can shrink them and run in seconds. The defaults are the processor's: they are what it needs.
 #include <chrono>
 
-#include "platform/Hid.h"
-
 struct CLinkTimeouts {
     using ms = std::chrono::milliseconds;
 
@@ -20,7 +18,6 @@ struct CLinkTimeouts {
     ms usbLongReportWait{50000};  // a long operation (load factory defaults)
     ms usbLongReplyLimit{50000};
     ms failurePause{10};          // before the failure of a reply that came too late is posted
-    HidOpenRetry hidOpen;         // an open that meets a permission udev has not set yet
 
     // USB, firmware traffic.
     ms usbEnterUpdate{1000};       // the enter-update pattern is written for this long

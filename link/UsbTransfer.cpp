@@ -82,7 +82,9 @@ int CLinkController::OpenHidDevice()
     m_lastOpenError = MarkUsbPathInUse();
     if (m_lastOpenError != LinkError::None)
         return 0;
-    HidOpenResult opened = OpenArrivedHidDevice(m_hid, strPath, m_timeouts.hidOpen);
+    // A refusal is not tried again: a node's permissions are set before its arrival is heard of,
+    // so a refusal is the missing udev rule, which waiting does not change.
+    HidOpenResult opened = m_hid.Open(strPath);
     m_lastOpenError = opened.error;
     if (opened.error != LinkError::None) {
         Trace("Open %s failed: %s\n", strPath.c_str(), std::string(ToString(opened.error)).c_str());
@@ -144,8 +146,9 @@ int CLinkController::ConnectUsb()
         std::lock_guard lock(g_csLink);
         paths = g_usbDevicePaths;
     }
+    // The other free processors; the one that just failed is not opened again.
     for (const std::string& strFound : paths) {
-        if (!IsUsbPathFree(strFound))
+        if (strFound == strPath || !IsUsbPathFree(strFound))
             continue;
         {
             std::lock_guard lock(g_csLink);
@@ -179,13 +182,28 @@ int CLinkController::IsUsbPathFree(const std::string& strPath)
 LinkError CLinkController::MarkUsbPathInUse()
 {
     std::lock_guard lock(g_csLink);
-    return m_usbInUse.Claim(g_strUsbDevicePath);
+    // A device opened in place of another: the other, closed by now, is let go.
+    if (m_strClaimedPath != g_strUsbDevicePath)
+        ReleaseClaim();
+    const LinkError error = m_usbInUse.Claim(g_strUsbDevicePath);
+    if (error == LinkError::None)
+        m_strClaimedPath = g_strUsbDevicePath;
+    return error;
 }
 
 void CLinkController::ForgetUsbDevice()
 {
     std::lock_guard lock(g_csLink);
+    ReleaseClaim();
     m_usbInUse.Release(g_strUsbDevicePath);
+}
+
+void CLinkController::ReleaseClaim()
+{
+    if (m_strClaimedPath.empty())
+        return;
+    m_usbInUse.Release(m_strClaimedPath);
+    m_strClaimedPath.clear();
 }
 
 void CLinkController::CreateUsbDeviceKey()

@@ -9,6 +9,7 @@
 #include "model/SpeakerGroupTable.h"
 #include "model/SpeakerRole.h"
 #include "model/StdAfx.h"
+#include "pages/OutStripRules.h"
 #include "pages/PageHost.h"
 #include "platform/LinkLock.h"
 #include "platform/MessageBox.h"
@@ -34,6 +35,10 @@ bool COutputMapCommand::SetRole(int nOutput, int nRole)
         return false;
     const int nOld = g_roleStates.m_byOutRole[nOutput];
     if (nOld == nRole)
+        return false;
+    // The menu offered the roles as they were when it opened; a read-back may have given the
+    // role to another output since, or blocked it.
+    if (!OutStripRules::RoleMenuMarks(nOutput)[static_cast<std::size_t>(nRole)].bEnabled)
         return false;
     {
         std::lock_guard lock(g_csLink);

@@ -21,7 +21,8 @@ public:
     COutputMapCommand(CKTV_Data& data, IPageHost& host);
 
     // Output nOutput takes role nRole with its default crossover. False, and nothing changed, for
-    // an output outside 0-7, a role outside 0-24 or the role the output has.
+    // an output outside 0-7, a role outside 0-24, the role the output has or a role its menu
+    // would not offer now (another output holds it or blocks it).
     bool SetRole(int nOutput, int nRole);
     // Asks to lock or unlock the map (locking an empty map is refused); true when the lock flag
     // was inverted.

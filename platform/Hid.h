@@ -63,16 +63,3 @@ public:
     // NotFound when no such device exists.
     virtual HidOpenResult Open(const std::string& strPath) = 0;
 };
-
-// How long an open that meets AccessDenied is tried again: udev may set a new node's permissions
-// a moment after the device appears.
-struct HidOpenRetry {
-    std::chrono::milliseconds grace{1500};
-    std::chrono::milliseconds step{100};
-};
-
-// Opens a device that has just arrived: AccessDenied is tried again until the grace time has
-// passed; every other result is returned at once. An AccessDenied that outlasts the grace is the
-// missing udev rule, which the UI names in its message.
-HidOpenResult OpenArrivedHidDevice(IHidBackend& backend, const std::string& strPath,
-                                   const HidOpenRetry& retry = {});

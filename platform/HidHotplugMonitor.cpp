@@ -62,7 +62,7 @@ bool CHidHotplugMonitor::Start(WndHandle hWnd, const HidDeviceId& id)
     if (IsRunning())
         return true;
     udev* pUdev = udev_new();
-    // "udev" events come after the rules ran, so the node's permissions are usually set by then.
+    // "udev" events come after the rules and their programs ran: the node's permissions are set by then.
     udev_monitor* pMonitor = pUdev ? udev_monitor_new_from_netlink(pUdev, "udev") : nullptr;
     // The context goes only after the monitor: the monitor and the devices it hands out point to it.
     const auto release = [pUdev, pMonitor] {

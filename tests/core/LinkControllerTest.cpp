@@ -532,18 +532,61 @@ TEST_F(UsbLink, ASecondCopyDoesNotOpenTheProcessorTheFirstHas)
     EXPECT_EQ(rig.store.ValueNames(USB_IN_USE_KEY), std::vector<std::string>{CLinkRig::USB_PATH});
 }
 
-TEST_F(UsbLink, AnOpenRefusedByPermissionsIsTriedAgainThenNamed)
+// Without the udev rule the user may not open the processor, and waiting does not change that:
+// every way of connecting opens the path once, names the refusal and keeps no claim. (A new
+// node's permissions are set before its arrival is heard of.)
+TEST_F(UsbLink, AnOpenRefusedByPermissionsIsTriedOnceAndNamed)
 {
+    struct Case {
+        const char* name;
+        const char* szCurrent;  // the current path before the attempt
+        std::function<int(CLinkController&)> connect;
+    };
+    const Case cases[] = {
+        {"a free processor picked, at start-up or from the connect menu", "",
+         [](CLinkController& link) { return link.ConnectUsb(); }},
+        {"the current processor again", CLinkRig::USB_PATH, [](CLinkController& link) { return link.ConnectUsb(); }},
+        {"a processor chosen or plugged in", "",
+         [](CLinkController& link) { return link.OpenUsbPath(CLinkRig::USB_PATH); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLinkRig rig(LinkWay::Usb, FastLinkTimeouts(), NoAdapterInSubnet());
+        rig.hid.DenyAccess(CLinkRig::USB_PATH, EMU_ALWAYS);
+        {
+            std::lock_guard lock(g_csLink);
+            g_strUsbDevicePath = c.szCurrent;
+        }
+        EXPECT_EQ(c.connect(rig.link), 0);
+        EXPECT_EQ(rig.hid.OpenAttempts(CLinkRig::USB_PATH), 1);
+        EXPECT_EQ(rig.link.GetLastOpenError(), LinkError::AccessDenied);
+        EXPECT_TRUE(rig.link.IsUsbPathFree(CLinkRig::USB_PATH));
+    }
+}
+
+// The link lets go of the device it claimed when it forgets its device or opens another in its
+// place, whatever path is current by then: a claim left behind keeps that processor from this
+// copy and every other until the program ends.
+TEST_F(UsbLink, TheDeviceItClaimedIsLetGoWhateverPathIsCurrent)
+{
+    constexpr const char* SECOND = "/dev/hidraw-emulated-2";
     CLinkRig rig(LinkWay::Usb, FastLinkTimeouts(), NoAdapterInSubnet());
-    rig.hid.DenyAccess(CLinkRig::USB_PATH, 2);  // udev sets the permission a moment later
-    EXPECT_TRUE(rig.Open());
+    CProcessorEmulator second;
+    rig.hid.Plug(SECOND, second);
+    ASSERT_EQ(rig.link.OpenUsbPath(CLinkRig::USB_PATH), 1);
+    {
+        std::lock_guard lock(g_csLink);
+        g_strUsbDevicePath = SECOND;
+    }
     rig.link.CloseHidDevice();
     rig.link.ForgetUsbDevice();
+    EXPECT_TRUE(rig.link.IsUsbPathFree(CLinkRig::USB_PATH));
+    EXPECT_TRUE(rig.store.ValueNames(USB_IN_USE_KEY).empty());
 
-    rig.hid.DenyAccess(CLinkRig::USB_PATH, EMU_ALWAYS);  // no rule at all
-    EXPECT_EQ(rig.link.OpenHidDevice(), 0);
-    EXPECT_EQ(rig.link.GetLastOpenError(), LinkError::AccessDenied);
-    EXPECT_TRUE(rig.link.IsUsbPathFree(CLinkRig::USB_PATH));  // the failed open released its claim
+    ASSERT_EQ(rig.link.OpenUsbPath(CLinkRig::USB_PATH), 1);
+    ASSERT_EQ(rig.link.OpenUsbPath(SECOND), 1);
+    EXPECT_TRUE(rig.link.IsUsbPathFree(CLinkRig::USB_PATH));
+    EXPECT_EQ(rig.store.ValueNames(USB_IN_USE_KEY), std::vector<std::string>{SECOND});
 }
 
 TEST_F(UsbLink, WithNoProcessorPresentTheListIsCleared)

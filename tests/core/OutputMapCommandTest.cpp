@@ -11,6 +11,7 @@
 #include "model/SpeakerGroupTable.h"
 #include "model/SpeakerRole.h"
 #include "pages/DelayPlan.h"
+#include "pages/OutStripRules.h"
 #include "pages/OutputMapCommand.h"
 #include "tests/support/FakePageHost.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -77,6 +78,38 @@ TEST_F(OutputMapCommandTest, ARoleChosenForOneOutput)
     EXPECT_FALSE(Command().SetRole(-1, 1));
     EXPECT_TRUE(m_host.calls.empty());
     EXPECT_EQ(RoleMap(), (Roles{1, 3, 2, 0, 0, 0, 0, 0}));
+}
+
+// A role chosen from a strip's menu that was made before a read-back changed the roles: a role
+// another output has taken since, or one that another output's new role blocks, is refused and
+// nothing is sent; a role still open is taken.
+TEST_F(OutputMapCommandTest, ARoleNoLongerOpenWhenChosenIsRefused)
+{
+    struct Case {
+        const char* name;
+        Roles readBack;
+        bool bTaken;
+    };
+    const Case cases[] = {
+        {"taken by another output", {6, 12, 15, 18, 22, 23, 0, 19}, false},
+        {"blocked by another output's role", {6, 12, 15, 18, 22, 23, 0, 21}, false},
+        {"still open beside another output's role", {6, 12, 15, 18, 22, 23, 0, 20}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRoles({6, 12, 15, 18, 22, 23, 0, 0});
+        ASSERT_TRUE(OutStripRules::RoleMenuMarks(6)[19].bEnabled);  // the menu as it was shown
+        SetRoles(c.readBack);
+        m_host.calls.clear();
+        EXPECT_EQ(Command().SetRole(6, 19), c.bTaken);
+        Roles expected = c.readBack;
+        if (c.bTaken)
+            expected[6] = 19;
+        EXPECT_EQ(RoleMap(), expected);
+        EXPECT_EQ(DevRoles(), expected);
+        EXPECT_TRUE(TableIsFresh());
+        EXPECT_EQ(m_host.calls, c.bTaken ? Calls{"SendOutputRoles(6, 0)"} : Calls{});
+    }
 }
 
 // Lock and unlock ask first (Yes, No); locking a map without any role is refused at once.

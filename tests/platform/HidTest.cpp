@@ -27,53 +27,6 @@ TEST(Hid, EnumerationListsOnlyTheProcessor)
     EXPECT_EQ(paths, (std::vector<std::string>{"/dev/hidraw1", "/dev/hidraw4"}));
 }
 
-TEST(Hid, AnOpenRightAfterArrivalWaitsForTheNodePermissions)
-{
-    struct Case {
-        const char* name;
-        int nDenied;
-        LinkError expected;
-        int nTriesAtLeast;
-    };
-    const Case cases[] = {
-        {"permissions already set", 0, LinkError::None, 1},
-        {"permissions set a moment late", 2, LinkError::None, 3},
-        {"no udev rule", EMU_ALWAYS, LinkError::AccessDenied, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CProcessorEmulator emulator;
-        CEmulatedHidBackend backend;
-        backend.Plug("/dev/hidraw0", emulator);
-        backend.DenyAccess("/dev/hidraw0", c.nDenied);
-        int nTries = 0;
-        struct CCounting final : IHidBackend {
-            CCounting(IHidBackend& inner, int& nTries) : inner(inner), nTries(nTries) {}
-            std::vector<HidDeviceInfo> Enumerate(const HidDeviceId& id) override { return inner.Enumerate(id); }
-            HidOpenResult Open(const std::string& strPath) override
-            {
-                ++nTries;
-                return inner.Open(strPath);
-            }
-            IHidBackend& inner;
-            int& nTries;
-        } counting(backend, nTries);
-
-        const HidOpenResult result = OpenArrivedHidDevice(counting, "/dev/hidraw0", {200ms, 20ms});
-        EXPECT_EQ(result.error, c.expected);
-        EXPECT_EQ(result.pDevice != nullptr, c.expected == LinkError::None);
-        EXPECT_GE(nTries, c.nTriesAtLeast);
-    }
-}
-
-TEST(Hid, AMissingDeviceIsNotTriedAgain)
-{
-    CEmulatedHidBackend backend;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(OpenArrivedHidDevice(backend, "/dev/hidraw9", {5000ms, 10ms}).error, LinkError::NotFound);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 4000ms);
-}
-
 TEST(Hid, PluggingAndUnpluggingPostDeviceChangesWithThePath)
 {
     CMessageRecorder recorder;

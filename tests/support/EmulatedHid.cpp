@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <thread>
 
 #include "platform/DeviceChange.h"
 
@@ -19,6 +20,8 @@ struct CEmulatedHidBackend::Port {
     bool bLeaving = false;  // re-enumerates once the queued replies are read
     int nDeny = 0;
     int nOpens = 0;
+    int nOpenAttempts = 0;  // the refused opens too
+    std::chrono::milliseconds openDelay{0};
     CEmuRequestAssembler assembler;
     std::deque<std::pair<Clock::time_point, HidReport>> input;  // reports and when they arrive
     std::vector<HidReport> written;
@@ -134,6 +137,14 @@ void CEmulatedHidBackend::DenyAccess(const std::string& strPath, int nTimes)
     }
 }
 
+void CEmulatedHidBackend::DelayOpen(const std::string& strPath, std::chrono::milliseconds delay)
+{
+    if (auto pPort = Find(strPath)) {
+        std::lock_guard lock(pPort->mutex);
+        pPort->openDelay = delay;
+    }
+}
+
 std::vector<HidReport> CEmulatedHidBackend::WrittenReports(const std::string& strPath) const
 {
     auto pPort = Find(strPath);
@@ -145,11 +156,21 @@ std::vector<HidReport> CEmulatedHidBackend::WrittenReports(const std::string& st
 
 int CEmulatedHidBackend::OpenCount(const std::string& strPath) const
 {
+    return Counted(strPath, &Port::nOpens);
+}
+
+int CEmulatedHidBackend::OpenAttempts(const std::string& strPath) const
+{
+    return Counted(strPath, &Port::nOpenAttempts);
+}
+
+int CEmulatedHidBackend::Counted(const std::string& strPath, int Port::*pCount) const
+{
     auto pPort = Find(strPath);
     if (!pPort)
         return 0;
     std::lock_guard lock(pPort->mutex);
-    return pPort->nOpens;
+    return (*pPort).*pCount;
 }
 
 void CEmulatedHidBackend::SetReenumeration(const std::string& strNewPath, std::chrono::milliseconds delay)
@@ -201,8 +222,15 @@ HidOpenResult CEmulatedHidBackend::Open(const std::string& strPath)
     auto pPort = Find(strPath);
     if (!pPort)
         return {nullptr, LinkError::NotFound};
+    std::chrono::milliseconds delay{0};
     {
         std::lock_guard lock(pPort->mutex);
+        delay = pPort->openDelay;
+    }
+    std::this_thread::sleep_for(delay);
+    {
+        std::lock_guard lock(pPort->mutex);
+        ++pPort->nOpenAttempts;
         if (pPort->nDeny != 0) {
             if (pPort->nDeny != EMU_ALWAYS)
                 --pPort->nDeny;

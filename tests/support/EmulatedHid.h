@@ -27,9 +27,13 @@ public:
     void Unplug(const std::string& strPath);
     // The next nTimes opens of the path meet AccessDenied (EMU_ALWAYS: every open).
     void DenyAccess(const std::string& strPath, int nTimes);
+    // Every later open of the path takes this long before it answers.
+    void DelayOpen(const std::string& strPath, std::chrono::milliseconds delay);
     // Every report written to the device at that path, in order.
     std::vector<HidReport> WrittenReports(const std::string& strPath) const;
+    // The opens of the path that succeeded; OpenAttempts counts the refused ones too.
     int OpenCount(const std::string& strPath) const;
+    int OpenAttempts(const std::string& strPath) const;
     // Where and how late a device that re-enumerates comes back (default: the same path, at once).
     void SetReenumeration(const std::string& strNewPath, std::chrono::milliseconds delay);
 
@@ -48,6 +52,8 @@ private:
         HidDeviceId id;
     };
     std::shared_ptr<Port> Find(const std::string& strPath) const;
+    // A count the port at the path keeps; 0 for a path never plugged.
+    int Counted(const std::string& strPath, int Port::*pCount) const;
     void PlugReturnedDevices();
 
     std::atomic<WndHandle> m_hNotify;

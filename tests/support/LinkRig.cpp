@@ -113,7 +113,6 @@ CLinkTimeouts FastLinkTimeouts()
     CLinkTimeouts t;
     t.usbReportWait = 300ms;
     t.usbReplyLimit = 400ms;
-    t.hidOpen = {300ms, 20ms};
     t.usbEnterUpdate = 150ms;
     t.firmwareWaitUnit = 50ms;
     t.hexApplyPause = 50ms;
@@ -129,7 +128,6 @@ CLinkTimeouts FastUpdateTimeouts()
 {
     using namespace std::chrono_literals;
     CLinkTimeouts t = FastLinkTimeouts();
-    t.hidOpen = {50ms, 10ms};
     t.usbEnterUpdate = 30ms;
     t.netEnterUpdate = 30ms;
     return t;

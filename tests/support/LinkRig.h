@@ -60,8 +60,7 @@ void ResetLinkGlobals();
 // The link's time limits and the network options shortened for tests.
 CLinkTimeouts FastLinkTimeouts();
 CNetOptions FastNetOptions();
-// The same for a firmware update's poll: a device that stays locked is given up quickly at
-// every try, and the enter pattern is short.
+// The same for a firmware update's poll: the enter pattern is short.
 CLinkTimeouts FastUpdateTimeouts();
 // How long a network link takes to give up on a processor (decision 0044). One that answers
 // nothing: every attempt waits a receive time-out, every reconnect between them its pause. The

@@ -35,6 +35,7 @@
 #include "model/StdAfx.h"
 #include "platform/DeviceChange.h"
 #include "platform/LinkLock.h"
+#include "platform/MessageIds.h"
 #include "platform/SettingsStore.h"
 #include "platform/UsbInUseList.h"
 #include "res/SkinPaint.h"
@@ -353,16 +354,18 @@ TEST_F(ViewOnNet, EditsMadeWhileRepliesAreLostAllReachTheProcessor)
 }
 
 namespace {
-class ViewOnUsb : public ViewOnLink {
+class ViewWithConnectButton : public ViewOnLink {
 protected:
-    void SetUp() override { Start(LinkWay::Usb, false); }
-
     // The entries ("text=command") of the menu the connect button opens; none when it opens
-    // nothing.
-    std::vector<std::string> PressConnect()
+    // nothing. whileOpen runs while the menu is open.
+    std::vector<std::string> PressConnect(const std::function<void()>& whileOpen = {})
     {
         std::vector<std::string> labels;
-        m_pView->SetPopupHandler([&](wxMenu& menu, const wxPoint&) { labels = Labels(menu); });
+        m_pView->SetPopupHandler([&](wxMenu& menu, const wxPoint&) {
+            labels = Labels(menu);
+            if (whileOpen)
+                whileOpen();
+        });
         wxWindow* pButton = m_pView->GetDlgItem(1413);
         wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
         click.SetEventObject(pButton);
@@ -378,6 +381,11 @@ protected:
             labels.push_back(pItem->GetItemLabelText().utf8_string() + "=" + std::to_string(CtrlId(pItem->GetId())));
         return labels;
     }
+};
+
+class ViewOnUsb : public ViewWithConnectButton {
+protected:
+    void SetUp() override { Start(LinkWay::Usb, false); }
 };
 
 // The frames the view queued since the last call, taken out of the queue (no worker runs).
@@ -599,6 +607,113 @@ TEST_F(ViewOnUsb, TheConnectButtonOffersWhatCanBeOpened)
     EXPECT_EQ(g_nLinkType, LINK_NONE);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0].text, g_strUsbAccessEn);
+}
+
+// The pop-up is made while nothing is connected; while it is open the view connects a processor
+// plugged in by itself. Choosing the other processor then changes nothing: the link stays with
+// the first, nothing reaches the second, no message. The first is let go at the disconnect, for
+// this copy and any other, and the second can be chosen then.
+TEST_F(ViewOnUsb, AUsbChoiceAfterTheViewConnectedByItselfChangesNothing)
+{
+    ASSERT_TRUE(SettleShown(*m_pFrame));
+    CProcessorEmulator second;
+    m_hid.SetNotifyWnd(0);  // plugged without an arrival: the button finds them
+    m_hid.Plug(kUsbPath, m_emulator);
+    m_hid.Plug(kUsbPath2, second);
+    m_hid.DelayOpen(kUsbPath2, 200ms);  // the worker makes its passes while the choice would open it
+    const auto usbPath = [] {
+        std::lock_guard lock(g_csLink);
+        return g_strUsbDevicePath;
+    };
+    EXPECT_EQ(PressConnect([&] {
+                  PostDeviceChange(GetWndHandle(m_pView), DBT_DEVICEARRIVAL, kUsbPath);
+                  ASSERT_TRUE(WaitSynced());
+                  Command(m_pView, 6601);
+              }),
+              (std::vector<std::string>{"USB1=6600", "USB2=6601"}));
+    const std::size_t nPolls = m_emulator.Log().size();
+    EXPECT_TRUE(SettleUntil([&] { return m_emulator.Log().size() > nPolls + 2; }));  // still polled
+    EXPECT_TRUE(Connected());
+    EXPECT_EQ(usbPath(), kUsbPath);
+    EXPECT_EQ(m_hid.OpenCount(kUsbPath2), 0);
+    EXPECT_TRUE(second.Log().empty());
+    EXPECT_EQ(UsbDevicesInUse(), std::vector<std::string>{kUsbPath});
+    EXPECT_TRUE(m_boxes.shown.empty()) << Texts().front();
+
+    EXPECT_TRUE(PressConnect().empty());  // disconnects
+    EXPECT_TRUE(UsbDevicesInUse().empty());
+    EXPECT_TRUE(CUsbInUseList().IsFree(kUsbPath));  // another copy may take it
+
+    EXPECT_EQ(PressConnect([this] { Command(m_pView, 6601); }), (std::vector<std::string>{"USB1=6600", "USB2=6601"}));
+    ASSERT_TRUE(WaitSynced());
+    EXPECT_EQ(usbPath(), kUsbPath2);
+    EXPECT_FALSE(second.Log().empty());
+    EXPECT_EQ(UsbDevicesInUse(), std::vector<std::string>{kUsbPath2});
+    EXPECT_TRUE(m_boxes.shown.empty()) << Texts().front();
+    EXPECT_TRUE(PressConnect().empty());  // the second processor is let go before it goes
+    m_hid.Unplug(kUsbPath2);
+}
+
+namespace {
+// The processor on the network, and USB processors the test plugs.
+class ViewOnNetAndUsb : public ViewWithConnectButton {
+protected:
+    void SetUp() override
+    {
+        Start(LinkWay::Net);
+        m_hid.SetNotifyWnd(0);  // plugged without an arrival: the button finds them
+    }
+};
+}  // namespace
+
+// A USB choice, from the connect menu or the pop-up, made after the network link opened by
+// itself while the menu was open, changes nothing: the network link stays, with its link type, no
+// USB processor is opened, and the connect button closes the network link.
+TEST_F(ViewOnNetAndUsb, AUsbChoiceAfterTheNetworkConnectedByItselfChangesNothing)
+{
+    struct Case {
+        const char* name;
+        int nProcessors;
+        std::vector<std::string> labels;
+        int nChoice;
+    };
+    const Case cases[] = {
+        {"the connect menu's USB entry", 1, {"USB=732", "WIFI=733"}, 732},
+        {"the pop-up's first processor", 2, {"USB1=6600", "USB2=6601", "127.0.0.1=733"}, 6600},
+    };
+    CProcessorEmulator usb[2];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WaitSynced());
+        for (int i = 0; i < c.nProcessors; ++i)
+            m_hid.Plug(i == 0 ? kUsbPath : kUsbPath2, usb[i]);
+        EXPECT_TRUE(PressConnect().empty());  // disconnects
+        // The link check would connect the network again at any moment: here it does so while
+        // the menu is open.
+        m_pView->m_netSocket.StopLinkCheck(1);
+        m_pView->m_netSocket.m_bReachable = 1;
+        EXPECT_EQ(PressConnect([&] {
+                      PostMessage(m_pView, WM_NET_AVAILABLE, 0, 0);
+                      ASSERT_TRUE(WaitSynced());
+                      Command(m_pView, c.nChoice);
+                  }),
+                  c.labels);
+        const std::size_t nPolls = m_emulator.Log().size();
+        EXPECT_TRUE(SettleUntil([&] { return m_emulator.Log().size() > nPolls + 2; }));  // still polled
+        EXPECT_TRUE(Connected());
+        EXPECT_EQ(g_nLinkType, LINK_NET);
+        EXPECT_EQ(m_hid.OpenCount(kUsbPath) + m_hid.OpenCount(kUsbPath2), 0);
+        EXPECT_TRUE(UsbDevicesInUse().empty());
+        EXPECT_TRUE(m_boxes.shown.empty()) << Texts().front();
+
+        EXPECT_TRUE(PressConnect().empty());  // disconnects
+        EXPECT_FALSE(m_pView->m_netSocket.IsOpen());
+        EXPECT_EQ(g_bNetLink, 0);
+        EXPECT_EQ(g_nLinkType, LINK_NONE);
+        for (int i = 0; i < c.nProcessors; ++i)
+            m_hid.Unplug(i == 0 ? kUsbPath : kUsbPath2);
+        PostMessage(m_pView, WM_NET_AVAILABLE, 0, 0);  // the network connects again
+    }
 }
 
 // Each device-state command queues exactly its frames, in order, byte for byte (headers from

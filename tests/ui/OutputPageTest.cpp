@@ -243,6 +243,30 @@ TEST_F(OutputPage, RoleMenuOffersExactlyWhatTheRulesAllow)
     BindMessage(m_pPage, WM_SET_SPEAKER_ROLE, {});
 }
 
+// The roles read back from the processor while a strip's role menu is open: a role the menu
+// offered that another output holds by now is not taken, and the output keeps its own.
+TEST_F(OutputPage, ARoleTakenWhileTheMenuWasOpenIsNotTaken)
+{
+    SetRoles({6, 12, 15, 18, 22, 23, 0, 0});
+    g_bOutMapLocked = 0;
+    m_pPage->ApplyOutputMapLock();
+    m_pView->RefreshOutputPage();
+    bool bOffered = false;
+    m_pPage->GetStrip(6)->SetPopupHandler([&](wxMenu& menu, const wxPoint&) {
+        bOffered = menu.FindItem(WxId(Strip::ID_ROLE_FIRST + 19))->IsEnabled();
+        SetRoles({6, 12, 15, 18, 22, 23, 0, 19});
+        wxCommandEvent choice(wxEVT_MENU, WxId(Strip::ID_ROLE_FIRST + 19));
+        m_pPage->GetStrip(6)->ProcessWindowEvent(choice);
+    });
+    Click(StripItem(6, Strip::IDC_ROLE));
+    PumpPendingEvents();
+    EXPECT_TRUE(bOffered);
+    EXPECT_EQ(g_roleStates.m_byOutRole[6], 0);
+    EXPECT_EQ(g_byDevRoles[6], 0);
+    EXPECT_EQ(Out(6).GetRole(), 0);
+    EXPECT_EQ(StripItem<CBitButton>(6, Strip::IDC_ROLE)->GetLabel(), "NULL");
+}
+
 // The strip's own polarity (id 4001, as the page's) ends at the strip: only its output changes.
 // A paste the strip posts to itself (WM_STRIP_PASTE) and the copy it posts to the page
 // (WM_COPY_CHANNEL) share a number and reach only the window each is meant for.
