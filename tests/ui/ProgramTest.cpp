@@ -6,6 +6,7 @@
 #include <wx/image.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -170,6 +171,33 @@ TEST(Program, EndsOnATerminationSignalWithTheStoredPresetManagerOpen)
     ASSERT_TRUE(TakeStep(pid, {0, "Down Return", "Load Machine Preset"}));
     program.Signal(SIGTERM);
     EXPECT_EQ(program.WaitForExit(20s), 0);
+}
+
+// A settings file edited by hand ("=1") or damaged: the program starts with what it can read,
+// without the toolkit's assertion box, which would hold the start until a click.
+TEST(Program, StartsWithADamagedSettingsFile)
+{
+    const std::string strPath = CFileSettingsStore::DefaultPath();
+    const bool bHadFile = std::filesystem::exists(strPath);
+    const std::string strBefore = FileText(strPath);
+    std::string strDamaged = "[Software/Tarvi_1.exe/Line_Set]\nLine_Set=1\n=1\n";
+    for (int i = 0; i < 2048; ++i)
+        strDamaged += static_cast<char>((i * 131 + 7) % 256);
+    std::filesystem::create_directories(std::filesystem::path(strPath).parent_path());
+    std::ofstream(strPath, std::ios::binary) << strDamaged;
+    {
+        CProgramRun program(TARVI_PROGRAM, {});
+        EXPECT_TRUE(program.WaitForLine(kShownLine, 30s)) << program.Output();
+        program.Signal(SIGTERM);
+        EXPECT_EQ(program.WaitForExit(20s), 0) << program.Output();
+        EXPECT_EQ(program.Output().find("assert"), std::string::npos) << program.Output();
+    }
+    CFileSettingsStore later(strPath);
+    EXPECT_EQ(later.ReadString("Software/Tarvi_1.exe/Line_Set", "Line_Set"), "1");
+    if (bHadFile)
+        std::ofstream(strPath, std::ios::binary) << strBefore;
+    else
+        std::filesystem::remove(strPath);
 }
 
 TEST(Splash, ShowsAPictureFileOnlyWhenEnabledAndHidesOnAKeyOrAtItsTimeOut)
