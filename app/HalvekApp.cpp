@@ -13,6 +13,7 @@
 #include "app/MainFrm.h"
 #include "app/MessageBox.h"
 #include "app/Splash.h"
+#include "app/ToolkitDiagnostics.h"
 #include "controls/WndMessages.h"
 #include "model/DataDefine.h"
 #include "model/HalvekDoc.h"
@@ -75,9 +76,12 @@ wxString CommandLineOf(int argc, const wxArrayString& argv)
 // Constructed before wx starts GTK, which is when the scaling must be fixed and GL left out: the
 // program draws with cairo only, and GTK's GL set-up would load the system's GL driver (on a
 // machine without a GPU driver Mesa's software rasteriser, some 50 MB) for nothing. A GDK_GL the
-// user set wins.
+// user set wins. The toolkit's own diagnostics are settled before it says anything.
 CHalvekApp::CHalvekApp()
 {
+#ifdef NDEBUG
+    KeepToolkitDiagnosticsFromUsers();
+#endif
     UseFixedDpi();
     setenv("GDK_GL", "disable", 0);
 }

@@ -50,8 +50,13 @@ constexpr int FaderDx(int k)
 {
     return k == 0 ? kFaderMargin : 0;
 }
-// The work lamp under the column's fields.
-constexpr int kLampDx = kEditDx + (kEditW - SharedFaceIds::kLampW) / 2;
+// The thumb stands as far into every column: the first fader has no margin and stands that far in
+// itself.
+constexpr int kThumbDx = kFaderMargin;
+static_assert(FaderDx(0) == kThumbDx && FaderDx(1) + kFaderMargin == kThumbDx);
+// The work lamp is centred under its fader's thumb, and so under the column's fields.
+constexpr int kLampDx = kThumbDx + kThumbW / 2 - SharedFaceIds::kLampW / 2;
+static_assert(kLampDx == kEditDx + (kEditW - SharedFaceIds::kLampW) / 2, "the thumb is centred under the fields");
 // The graphic layout's gain row plate: "dB" on the frequency row, beside the gain fields there,
 // and the taller faders' scale over the captions and the scale of the parametric rows.
 constexpr Box kGainRowLabel{kRowLabelX, kFreqRowY, SharedFaceIds::kGainRowW, SharedFaceIds::kGainRowH};

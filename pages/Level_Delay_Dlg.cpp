@@ -111,7 +111,10 @@ bool CLevel_Delay_Dlg::OnInitDialog()
     BindEvents();
     SetLanguage();
     ClearOutputMeters();
-    m_editMaster->SetFocus();
+    // The view creates its pages hidden: a field of a hidden page would become its window's focus
+    // without a window of its own, and GTK would send the window's key and focus events to it.
+    if (IsShownOnScreen())
+        m_editMaster->SetFocus();
     return true;
 }
 

@@ -427,9 +427,9 @@ void COutputDlg::BindHandlers()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEqModeConvert(); }, WxId(IDC_EQ_MODE));
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnResetAllEq(); }, WxId(IDC_RESET_EQ));
     for (const int nId : {IDC_HPF_FREQ, IDC_HPF_SPIN})
-        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnXoverFreq(false); }, WxId(nId));
+        Bind(wxEVT_BUTTON, [this, nId](wxCommandEvent&) { OnXoverFreq(false, nId == IDC_HPF_SPIN); }, WxId(nId));
     for (const int nId : {IDC_LPF_FREQ, IDC_LPF_SPIN})
-        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnXoverFreq(true); }, WxId(nId));
+        Bind(wxEVT_BUTTON, [this, nId](wxCommandEvent&) { OnXoverFreq(true, nId == IDC_LPF_SPIN); }, WxId(nId));
     m_binder.SetCommitHandler([this](int nCtrlId) { OnBandFieldCommitted(nCtrlId); });
     m_binder.SetSliderHandler([this](int nCtrlId, bool bDone) {
         if (nCtrlId == IDC_MASTER_SLIDER) {

@@ -107,7 +107,7 @@ private:
     void OnBandBypass(int nBand);
     void SetShelfType(int nBand, int nType);
     void OnShelfSlope(int nBand);
-    void OnXoverFreq(bool bLpf);
+    void OnXoverFreq(bool bLpf, bool bFromSpin);
     void OnXoverAlign(bool bLpf);
     void OnXoverSlope(bool bLpf);
     void OnDropListSelect(int nListId);

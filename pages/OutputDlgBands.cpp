@@ -261,14 +261,17 @@ void COutputDlg::OnShelfSlope(int nBand)
     HighlightEdit(nBand, kFreq, false);
 }
 
-// A crossover frequency typed or stepped. A commit that leaves the value as shown (a bare click,
-// a focus change) writes nothing.
-void COutputDlg::OnXoverFreq(bool bLpf)
+// A crossover frequency typed or stepped. As the binder does: a spin's step, typed text or a value
+// other than the one shown is an edit, written when it differs from the frequency the filter holds,
+// so typing the shown 20 Hz over a high-pass held at 15 Hz writes 20 Hz. A commit that is no edit
+// (a bare click, a focus change) writes nothing.
+void COutputDlg::OnXoverFreq(bool bLpf, bool bFromSpin)
 {
     CNumSpin& spin = bLpf ? *m_spinLpfFreq : *m_spinHpfFreq;
     int& nShown = bLpf ? m_nLpfFreq : m_nHpfFreq;
+    const bool bTyped = (bLpf ? m_editLpfFreq : m_editHpfFreq)->IsEdited();  // read before the spin takes the text
     const int v = spin.GetPos();
-    if (v != nShown) {
+    if (bFromSpin || bTyped || v != nShown) {
         COutputEqEdit edit(*m_pData, g_nCurOutput);
         const COutputEqEdit::FreqResult result =
             bLpf ? edit.SetLpfFreq(v) : edit.SetHpfFreq(v, ValidRole(g_roleStates.m_byOutRole[g_nCurOutput]));

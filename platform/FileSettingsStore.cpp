@@ -5,6 +5,10 @@
 
 #include <wx/fileconf.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
+
+#include "platform/SafeFile.h"
+#include "platform/SettingsText.h"
 
 // Value names can be device paths ("/dev/hidraw3"), but wxFileConfig reads '/' as a group
 // separator: names are stored percent-encoded.
@@ -69,8 +73,32 @@ struct CFileSettingsStore::Impl {
                  wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_NO_ESCAPE_CHARACTERS)
     {
     }
+    // A config of the text alone, tied to no file.
+    explicit Impl(wxInputStream& text) : config(text, wxConvUTF8)
+    {
+        config.SetStyle(config.GetStyle() | wxCONFIG_USE_NO_ESCAPE_CHARACTERS);
+    }
     wxFileConfig config;
 };
+
+// A file the config cannot read as it is is written back as it can read it (platform/
+// SettingsText.h), so this copy and the next start read the rest as it was. Where it cannot be
+// written, the config reads the mended text and nothing is stored.
+void CFileSettingsStore::Open()
+{
+    wxLogNull quiet;
+    std::string text;
+    std::optional<std::string> kept;
+    if (ReadWholeFile(m_path, text, text.max_size()))
+        kept = ReadableSettingsText(text);
+    m_bStoresNothing = kept && !WriteFileReplacing(m_path, *kept);
+    if (m_bStoresNothing) {
+        wxMemoryInputStream stream(kept->data(), kept->size());
+        m_pImpl = std::make_unique<Impl>(stream);
+    } else {
+        m_pImpl = std::make_unique<Impl>(m_path);
+    }
+}
 
 std::string CFileSettingsStore::DefaultPath()
 {
@@ -90,8 +118,7 @@ CFileSettingsStore::CFileSettingsStore(std::string path) : m_path(std::move(path
 {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), ec);
-    wxLogNull quiet;
-    m_pImpl = std::make_unique<Impl>(m_path);
+    Open();
 }
 
 CFileSettingsStore::~CFileSettingsStore() = default;
@@ -153,13 +180,14 @@ bool CFileSettingsStore::CreateKey(std::string_view key)
 void CFileSettingsStore::Reload()
 {
     std::lock_guard lock(m_mutex);
-    wxLogNull quiet;
-    m_pImpl = std::make_unique<Impl>(m_path);
+    Open();
 }
 
 bool CFileSettingsStore::Flush()
 {
     std::lock_guard lock(m_mutex);
+    if (m_bStoresNothing)
+        return false;
     wxLogNull quiet;
     return m_pImpl->config.Flush();
 }

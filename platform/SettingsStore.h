@@ -55,7 +55,8 @@ private:
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> m_keys;
 };
 
-// File store on wxFileConfig: $XDG_CONFIG_HOME/tarvi/settings.ini (~/.config when unset).
+// File store on wxFileConfig: $XDG_CONFIG_HOME/tarvi/settings.ini (~/.config when unset). Lines
+// of the file it cannot read are left out of it when it is read; the program starts with the rest.
 class CFileSettingsStore final : public ISettingsStore {
 public:
     CFileSettingsStore();
@@ -76,7 +77,10 @@ public:
 
 private:
     struct Impl;
+    void Open();
+
     std::string m_path;
     std::mutex m_mutex;
     std::unique_ptr<Impl> m_pImpl;
+    bool m_bStoresNothing = false;  // the file needed mending and its folder took no new file
 };

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "platform/SettingsStore.h"
@@ -119,4 +123,93 @@ TEST(FileSettingsStore, AnEmptyKeyIsStored)
     CFileSettingsStore later(path);
     EXPECT_TRUE(later.HasKey("Software/Tarvi.exe/USB"));
     EXPECT_TRUE(later.ValueNames("Software/Tarvi.exe/USB").empty());
+}
+
+namespace {
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string RandomBytes(unsigned nSeed, std::size_t nCount)
+{
+    std::mt19937 random(nSeed);
+    std::string bytes(nCount, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+// Without an application the toolkit reports a failed assertion on stderr, naming the config's
+// source file (a program shows it in a box that stops the start).
+std::unique_ptr<CFileSettingsStore> OpenQuietly(const std::string& path)
+{
+    testing::internal::CaptureStderr();
+    auto store = std::make_unique<CFileSettingsStore>(path);
+    const std::string strErr = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(strErr.find("fileconf"), std::string::npos) << strErr;
+    return store;
+}
+
+constexpr char kPcFile[] = "Software/Tarvi_1.exe/PC_File";
+}  // namespace
+
+// A file edited by hand or damaged: the lines that can be read are read, the others left out of
+// the file, and the store writes as before.
+TEST(FileSettingsStore, ADamagedFileIsReadAsFarAsItCanBe)
+{
+    const std::string strGood = "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/home/u/预设\nLine_Set=3\n";
+    struct Case {
+        const char* szName;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a value without a name", "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/home/u/预设\n=1\nLine_Set=3\n"},
+        {"names of blanks or a lone backslash",
+         "[Software/Tarvi_1.exe/PC_File]\n \t=1\nFile_Path=/home/u/预设\n\\ =2\n\\=3\nLine_Set=3\n"},
+        {"a line that is no UTF-8", "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/home/u/预设\n\xFF\xFE\xC0=x\nLine_Set=3\n"},
+        {"lines ended by a carriage return", "[Software/Tarvi_1.exe/PC_File]\rFile_Path=/home/u/预设\r=1\r\nLine_Set=3\r"},
+        {"a group written twice, once in other words",
+         "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/home/u/预设\n[Other]\nx=1\n[Software//Tarvi_1.exe/PC_File]\nLine_Set=3"},
+        {"random bytes between", strGood + RandomBytes(1, 4096) + "\n" + strGood},
+        {"random bytes between, another draw", strGood + RandomBytes(2, 4096) + "\n" + strGood},
+    };
+    int nCase = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        const std::string path = ConfigFolder() + "/damaged-" + std::to_string(nCase++) + "/settings.ini";
+        WriteFile(path, c.text);
+        {
+            auto store = OpenQuietly(path);
+            EXPECT_EQ(store->ReadString(kPcFile, "File_Path"), "/home/u/预设");
+            EXPECT_EQ(store->ReadString(kPcFile, "Line_Set"), "3");
+            EXPECT_TRUE(store->WriteString(kPcFile, "Ad_Set", "1"));
+            EXPECT_TRUE(store->Flush());
+        }
+        auto later = OpenQuietly(path);
+        EXPECT_EQ(later->ReadString(kPcFile, "File_Path"), "/home/u/预设");
+        EXPECT_EQ(later->ReadString(kPcFile, "Ad_Set"), "1");
+    }
+}
+
+// The file cannot be mended where its folder takes no new file (here: the temporary file's name
+// would be too long): the store reads what it can and reports that it stores nothing.
+TEST(FileSettingsStore, ADamagedFileThatCannotBeMendedIsReadAndLeftAsItIs)
+{
+    const std::string path = ConfigFolder() + "/unmended/" + std::string(250, 's') + ".ini";
+    const std::string text = "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/home/u\n=1\n";
+    WriteFile(path, text);
+    auto store = OpenQuietly(path);
+    EXPECT_EQ(store->ReadString(kPcFile, "File_Path"), "/home/u");
+    EXPECT_TRUE(store->WriteString(kPcFile, "Line_Set", "3"));
+    EXPECT_EQ(store->ReadString(kPcFile, "Line_Set"), "3");
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(ReadFile(path), text);
 }

@@ -2,11 +2,13 @@
 // input, band edits by every control, the whole-EQ commands, the choice of input, AUX mode,
 // Hi.Level mode and mixer source with the frames each sends, the messages between the pages, the
 // keyboard, and screenshots of its layouts in both languages.
+#include <wx/dcmemory.h>
 #include <wx/menu.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/BitButton.h"
@@ -629,6 +631,57 @@ TEST_F(InputPage, TheSelectedInputBoxShowsTheWholeName)
 
 // Page 0 in the parametric and graphic layouts and under each AUX mode, in both languages: the
 // 2-Way button labelled in each language, the Chinese label drawn, and the no-input mark shown.
+namespace {
+// The columns of a fader that its thumb is drawn in: where its picture changes as the thumb goes
+// from one end to the other.
+std::pair<int, int> ThumbColumns(CBitmapSlider& fader)
+{
+    auto drawnAt = [&fader](int nPos) {
+        fader.SetPos(nPos);
+        wxBitmap bitmap(fader.GetSize());
+        {
+            wxMemoryDC dc(bitmap);
+            fader.Draw(dc);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const int nPos = fader.GetPos();
+    const wxImage top = drawnAt(GAIN_POS_EDIT_MAX);
+    const wxImage bottom = drawnAt(GAIN_POS_EDIT_MIN);
+    fader.SetPos(nPos);
+    int nLeft = top.GetWidth();
+    int nRight = -1;
+    for (int y = 0; y < top.GetHeight(); ++y)
+        for (int x = 0; x < top.GetWidth(); ++x)
+            if (top.GetRed(x, y) != bottom.GetRed(x, y) || top.GetGreen(x, y) != bottom.GetGreen(x, y) ||
+                top.GetBlue(x, y) != bottom.GetBlue(x, y)) {
+                nLeft = std::min(nLeft, x);
+                nRight = std::max(nRight, x);
+            }
+    return {nLeft, nRight};
+}
+}  // namespace
+
+// Each band's work lamp stands centred under its fader's thumb as drawn, in both layouts.
+TEST_F(InputPage, EachWorkLampIsCentredUnderItsFadersThumb)
+{
+    ShowInputPage();
+    for (const int bGraphic : {0, 1}) {
+        SCOPED_TRACE(bGraphic ? "graphic" : "parametric");
+        Music(g_nCurInput).SetGraphicEQ(bGraphic);
+        Page().RefreshChannelButtons();
+        for (int k = 0; k < InputPageLayout::kBands; ++k) {
+            SCOPED_TRACE(k);
+            auto* pFader = Item<CBitmapSlider>(IDC_FADER + k);
+            const auto [nLeft, nRight] = ThumbColumns(*pFader);
+            ASSERT_LT(nLeft, nRight);
+            const wxRect lamp = Item<CXPButton>(IDC_BAND_WORK + k)->GetRect();
+            EXPECT_NEAR(lamp.x + lamp.width / 2.0, pFader->GetPosition().x + (nLeft + nRight + 1) / 2.0, 1.0);
+            EXPECT_EQ(lamp.GetSize(), wxSize(SharedFaceIds::kLampW, SharedFaceIds::kLampH));
+        }
+    }
+}
+
 TEST_F(InputPage, ScreenshotsOfEachLayoutAndModeInBothLanguages)
 {
     wxImage parametric[2];

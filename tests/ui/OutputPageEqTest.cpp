@@ -12,6 +12,7 @@
 #include "controls/EqCurveStatic.h"
 #include "controls/GdiConvert.h"
 #include "controls/NumEdit.h"
+#include "controls/NumSpin.h"
 #include "controls/XPButton.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
@@ -238,6 +239,46 @@ TEST_F(OutputPageEq, TouchingAFieldBeyondItsRangeWritesNothing)
     EXPECT_EQ(Out(0).GetBand(6)->GetGainPos(), 360);
     EXPECT_EQ(Out(0).GetBand(6)->GetChanged(), 0);
     g_bSynced = 0;
+}
+
+// A crossover frequency held beyond what its field shows (a high-pass at 15 Hz shows 20 Hz, a
+// low-pass at 22000 Hz shows 20000 Hz): typing the shown value or a spin step against the end is
+// an edit and writes that value; touching the field writes nothing.
+TEST_F(OutputPageEq, AnEditToTheShownEndOfACrossoverHeldBeyondItIsWritten)
+{
+    struct Case {
+        const char* szName;
+        int nField, nSpin;
+        int nHeld, nShown, nStep;
+    };
+    const Case cases[] = {{"high-pass", IDC_HPF_FREQ, IDC_HPF_SPIN, 15, 20, -1},
+                          {"low-pass", IDC_LPF_FREQ, IDC_LPF_SPIN, 22000, 20000, +1}};
+    enum class Gesture { Touch, Typed, SpinStep };
+    g_nCurOutput = 0;
+    for (const Case& c : cases) {
+        for (const Gesture gesture : {Gesture::Touch, Gesture::Typed, Gesture::SpinStep}) {
+            SCOPED_TRACE(testing::Message() << c.szName << ", gesture " << int(gesture));
+            CFilter& filter = c.nField == IDC_HPF_FREQ ? *Out(0).GetHPF() : *Out(0).GetLPF();
+            AsReceived([&] { filter.SetFreq(c.nHeld, false); });
+            m_pView->RefreshOutputPage();
+            auto* pField = Item<CNumEdit>(c.nField);
+            ASSERT_EQ(Item<CNumSpin>(c.nSpin)->GetPos(), c.nShown);
+            switch (gesture) {
+            case Gesture::Touch:
+                SendFocus(pField, true);
+                SendCommandToParent(pField);
+                SendFocus(pField, false);
+                PumpPendingEvents();
+                break;
+            case Gesture::Typed: Type(c.nField, pField->GetText().utf8_string().c_str()); break;
+            case Gesture::SpinStep:
+                Item<CNumSpin>(c.nSpin)->ArrowKey(c.nStep);
+                PumpPendingEvents();
+                break;
+            }
+            EXPECT_EQ(filter.GetFreq(), gesture == Gesture::Touch ? c.nHeld : c.nShown);
+        }
+    }
 }
 
 // A parametric output shown after a graphic one shows its frequency and bandwidth fields again.

@@ -3,9 +3,12 @@
 // the splash window).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <wx/debug.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +16,7 @@
 
 #include "app/HalvekModule.h"
 #include "app/Splash.h"
+#include "app/ToolkitDiagnostics.h"
 #include "app/ViewIds.h"
 #include "controls/TemplateItems.h"
 #include "platform/SettingsStore.h"
@@ -170,6 +174,78 @@ TEST(Program, EndsOnATerminationSignalWithTheStoredPresetManagerOpen)
     ASSERT_TRUE(TakeStep(pid, {0, "Down Return", "Load Machine Preset"}));
     program.Signal(SIGTERM);
     EXPECT_EQ(program.WaitForExit(20s), 0);
+}
+
+// A settings file edited by hand ("=1") or damaged: the program starts with what it can read,
+// without the toolkit's assertion box, which would hold the start until a click.
+TEST(Program, StartsWithADamagedSettingsFile)
+{
+    const std::string strPath = CFileSettingsStore::DefaultPath();
+    const bool bHadFile = std::filesystem::exists(strPath);
+    const std::string strBefore = FileText(strPath);
+    std::string strDamaged = "[Software/Tarvi_1.exe/Line_Set]\nLine_Set=1\n=1\n";
+    for (int i = 0; i < 2048; ++i)
+        strDamaged += static_cast<char>((i * 131 + 7) % 256);
+    std::filesystem::create_directories(std::filesystem::path(strPath).parent_path());
+    std::ofstream(strPath, std::ios::binary) << strDamaged;
+    {
+        CProgramRun program(TARVI_PROGRAM, {});
+        EXPECT_TRUE(program.WaitForLine(kShownLine, 30s)) << program.Output();
+        program.Signal(SIGTERM);
+        EXPECT_EQ(program.WaitForExit(20s), 0) << program.Output();
+        EXPECT_EQ(program.Output().find("assert"), std::string::npos) << program.Output();
+    }
+    CFileSettingsStore later(strPath);
+    EXPECT_EQ(later.ReadString("Software/Tarvi_1.exe/Line_Set", "Line_Set"), "1");
+    if (bHadFile)
+        std::ofstream(strPath, std::ios::binary) << strBefore;
+    else
+        std::filesystem::remove(strPath);
+}
+
+// The toolkit's window hands its key and focus events to the widget that holds its focus: that is
+// never one of a page that was never shown. A box closes, the preset pop-up opens offline, keys go
+// to the main window; the System dialog opening last shows that everything before was handled.
+TEST(Program, SendsNoEventToAWidgetNotShown)
+{
+    if (!HasXdotool())
+        GTEST_SKIP() << "xdotool is not installed";
+    const WayStep way[] = {
+        {IDC_TOOLS_MENU, "", "tarvi"},
+        {0, "Down Down Down Down Return", "Help"},
+        {0, "Return Escape Tab", "Tarvi"},
+        {IDC_PRESET_MENU, "", "tarvi"},
+        {0, "Escape", "Tarvi"},
+        {0, "Escape Tab", "Tarvi"},
+        {IDC_SYSTEM, "", "System"},
+    };
+    CProgramRun program(TARVI_PROGRAM, {});
+    ASSERT_TRUE(program.WaitForLine(kShownLine, 30s)) << program.Output();
+    for (const WayStep& step : way)
+        ASSERT_TRUE(TakeStep(program.Pid(), step)) << step.szShows;
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.WaitForExit(20s), 0);
+    EXPECT_EQ(program.Output().find("Gtk-CRITICAL"), std::string::npos) << program.Output();
+}
+
+// What a release build does with the toolkit's own diagnostics: its debug lines are not written,
+// and a failed assertion is a line on stderr where it would open a box that waits for a click.
+TEST(ToolkitDiagnostics, KeptFromUsersTheDebugLinesAreNotWrittenAndAnAssertionIsALine)
+{
+    const wxAssertHandler_t previousHandler = wxSetAssertHandler(nullptr);
+    wxSetAssertHandler(previousHandler);
+    const wxLogLevel previousLevel = wxLog::GetLogLevel();
+    testing::internal::CaptureStderr();
+    wxLogDebug("a debug line before");
+    KeepToolkitDiagnosticsFromUsers();
+    wxLogDebug("a debug line after");
+    wxFAIL_MSG("a check that fails");
+    const std::string strErr = testing::internal::GetCapturedStderr();
+    wxSetAssertHandler(previousHandler);
+    wxLog::SetLogLevel(previousLevel);
+    EXPECT_NE(strErr.find("a debug line before"), std::string::npos) << strErr;
+    EXPECT_EQ(strErr.find("a debug line after"), std::string::npos) << strErr;
+    EXPECT_NE(strErr.find("a check that fails"), std::string::npos) << strErr;
 }
 
 TEST(Splash, ShowsAPictureFileOnlyWhenEnabledAndHidesOnAKeyOrAtItsTimeOut)
