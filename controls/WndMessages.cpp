@@ -4,6 +4,7 @@
 #include <wx/tracker.h>
 #include <wx/window.h>
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -28,13 +29,22 @@ public:
     // for this thread's wake-up, after whatever the UI thread does in between.
     bool Post(const PostedMessage& msg) override
     {
-        std::lock_guard lock(m_lock);
+        IPostWatch* pWatch = m_pWatch;
+        std::unique_lock lock(m_lock, std::try_to_lock);
+        if (!lock.owns_lock()) {
+            if (pWatch)
+                pWatch->QueueBusy();
+            lock.lock();
+        }
         if (!m_live.contains(msg.hWnd))
             return false;
         m_queue.push_back(msg);
+        if (pWatch)
+            pWatch->MessageQueued();
         QueueEvent(new wxThreadEvent());
         return true;
     }
+    void SetWatch(IPostWatch* pWatch) { m_pWatch = pWatch; }
 
     WndHandle HandleOf(wxWindow* pWnd);
     wxWindow* WindowOf(WndHandle hWnd) const
@@ -100,6 +110,7 @@ private:
         Dispatch(msg.hWnd, msg.nMsg, msg.wParam, msg.lParam);
     }
 
+    std::atomic<IPostWatch*> m_pWatch{nullptr};
     std::mutex m_lock;
     std::deque<PostedMessage> m_queue;
     std::unordered_set<WndHandle> m_live;
@@ -181,6 +192,11 @@ void DrainMessages(wxWindow* pWnd, const std::function<bool(const PostedMessage&
     for (const PostedMessage& msg : Router().TakePending(hWnd))
         if (bDispatch(msg))
             Router().Dispatch(msg.hWnd, msg.nMsg, msg.wParam, msg.lParam);
+}
+
+void SetPostWatch(IPostWatch* pWatch)
+{
+    Router().SetWatch(pWatch);
 }
 
 void SendCommandToParent(wxWindow* pCtrl)

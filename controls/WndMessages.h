@@ -42,6 +42,18 @@ LRESULT SendMessage(wxWindow* pWnd, unsigned nMsg, WPARAM wParam, LPARAM lParam)
 
 void DrainMessages(wxWindow* pWnd, const std::function<bool(const PostedMessage&)>& bDispatch);
 
+// What a test watches of the posts, to hold one at its step and order the others against it; the
+// program watches nothing. Each call runs on the posting thread.
+class IPostWatch {
+public:
+    virtual ~IPostWatch() = default;
+    // The post has queued its message and not yet its wake-up.
+    virtual void MessageQueued() = 0;
+    // The post has to wait for the queue, which another thread holds.
+    virtual void QueueBusy() = 0;
+};
+void SetPostWatch(IPostWatch* pWatch);
+
 // Sends the parent the control's click/commit notification as a wxEVT_BUTTON command event with
 // the control's wx id; the control itself sees the event first, as with a native button.
 void SendCommandToParent(wxWindow* pCtrl);

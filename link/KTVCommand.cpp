@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "link/FirmwareCommands.h"
 #include "link/LinkState.h"
@@ -60,7 +61,7 @@ void ShowUpdateTip(const char* szChinese, const char* szEnglish)
         pTip->SetText(LangText(szChinese, szEnglish));
 }
 
-CKTVCommand::CKTVCommand()
+CKTVCommand::CKTVCommand(std::function<CStatusNews::Clock::time_point()> now) : m_now(std::move(now))
 {
     std::memset(m_byFrame, 0, sizeof(m_byFrame));
     std::memset(m_byStaging, 0, sizeof(m_byStaging));
@@ -321,7 +322,7 @@ void CKTVCommand::StoreSystemItem()
             g_nDevStatus[i] = pPayload[i];
         }
         const bool bInputNew = nLength == STATUS_REPLY_BYTES && IsReportedInputNew(g_nDevStatus[STATUS_ACTIVE_INPUT]);
-        if (m_statusNews.Take(bMetersChanged, bInputNew, CStatusNews::Clock::now()))
+        if (m_statusNews.Take(bMetersChanged, bInputNew, m_now()))
             Notify(WM_STATUS_RECEIVED, 0, nLength);
         break;
     }

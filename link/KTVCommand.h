@@ -5,6 +5,7 @@
 // stored into the live image, a stored image or the device-state values, and the main view is
 // told by posted messages. It runs on the thread that hands it bytes (the link worker under
 // g_csLink, or the serial thread) and has no lock of its own.
+#include <functional>
 #include <memory>
 
 #include "link/SendDataQueue.h"
@@ -17,7 +18,8 @@ public:
     // The reply frame buffer and the staging buffer, in bytes.
     static constexpr int BUFFER_SIZE = 400;
 
-    CKTVCommand();
+    // now: the clock that times the status news (a test steps its own).
+    explicit CKTVCommand(std::function<CStatusNews::Clock::time_point()> now = CStatusNews::Clock::now);
     CKTVCommand(const CKTVCommand&) = delete;
     CKTVCommand& operator=(const CKTVCommand&) = delete;
 
@@ -62,6 +64,7 @@ private:
     void StoreSystemItem();
     void Notify(unsigned nMsg, WPARAM wParam, LPARAM lParam) const;
 
+    std::function<CStatusNews::Clock::time_point()> m_now;
     WndHandle m_hNotifyWnd = 0;
     CManualEvent* m_pQueued = nullptr;
     int m_nExpectedLength = 0;    // of the reply being collected, counted from its 0xEE byte

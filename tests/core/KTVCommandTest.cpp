@@ -118,7 +118,9 @@ protected:
     }
 
     CMessageRecorder m_posted;
-    CKTVCommand m_cmd;
+    // The manager's clock, stepped by the tests that time the status news.
+    CStatusNews::Clock::time_point m_now{};
+    CKTVCommand m_cmd{[this] { return m_now; }};
     CFakeBar m_displayBar;
     CFakeBar m_updateBar;
     CFakeTip m_tip;
@@ -455,7 +457,8 @@ TEST_F(CommandManager, AStatusReachesTheViewOnlyWhenItActsOnIt)
     Queue();
     FeedUsb(Data(BLOCK_SYSTEM, SYS_STATUS, status));
     EXPECT_EQ(m_posted.Count(WM_STATUS_RECEIVED), 1);
-    // The same status again, meters shown: not told.
+    // The same status again, meters shown, a meter frame later: not told.
+    m_now += CStatusNews::METER_FRAME;
     m_posted.Clear();
     Queue();
     FeedUsb(Data(BLOCK_SYSTEM, SYS_STATUS, status));
@@ -463,28 +466,26 @@ TEST_F(CommandManager, AStatusReachesTheViewOnlyWhenItActsOnIt)
     g_nCurInput = 0;
 }
 
-// A processor playing music: its meters move at every reply. Hidden meters are told nothing;
-// shown, the view hears of them at most once a meter frame.
+// A processor playing music: its meters move at every reply, polled every 10 ms. Hidden meters
+// are told nothing; shown, the view hears of them once a meter frame.
 TEST_F(CommandManager, MovingMetersReachTheViewOnlyWhileShownAndAtMostOnceAFrame)
 {
     std::vector<BYTE> status(STATUS_REPLY_BYTES, 0);
     constexpr int REPLIES = 60;
+    constexpr std::chrono::milliseconds POLL{10};
     auto feedMoving = [&] {
         m_posted.Clear();
         for (int i = 0; i < REPLIES; ++i) {
             status[6 + i % OUTPUT_CHANNELS] = static_cast<BYTE>(i % 10);
             Queue();
             FeedUsb(Data(BLOCK_SYSTEM, SYS_STATUS, status));
+            m_now += POLL;
         }
         return m_posted.Count(WM_STATUS_RECEIVED);
     };
     EXPECT_EQ(feedMoving(), 0);
     m_cmd.SetMetersShown(true);
-    const auto start = std::chrono::steady_clock::now();
-    const int nTold = feedMoving();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(nTold, 1);
-    EXPECT_LE(nTold, 1 + elapsed / CStatusNews::METER_FRAME);
+    EXPECT_EQ(feedMoving(), REPLIES * POLL / CStatusNews::METER_FRAME);
     EXPECT_EQ(g_nDevStatus[6 + (REPLIES - 1) % OUTPUT_CHANNELS], (REPLIES - 1) % 10);
 }
 

@@ -455,6 +455,8 @@ TEST_F(PresetFileValues, ValuesBeyondThePagesRangesLoadAndAreKeptAsTheyCame)
         {"microphone gate 101", [](PresetImage& i) { i.m_mic.m_group[MIC_GROUP_GATE].m_by[0] = 101; }},
         {"music band at 19 Hz",
          [](PresetImage& i) { EditGroup<BandGroup>(MusicGroup(i, 4), [](BandGroup& b) { b.m_wFreq = 19; }); }},
+        {"music band at 20001 Hz",
+         [](PresetImage& i) { EditGroup<BandGroup>(MusicGroup(i, 30), [](BandGroup& b) { b.m_wFreq = 20001; }); }},
         {"music band at 65535 Hz",
          [](PresetImage& i) { EditGroup<BandGroup>(MusicGroup(i, 30), [](BandGroup& b) { b.m_wFreq = 65535; }); }},
         {"music band gain codes 399 and 801",
@@ -494,6 +496,10 @@ TEST_F(PresetFileValues, ValuesBeyondThePagesRangesLoadAndAreKeptAsTheyCame)
          }},
         {"compressor level 361, attack 207, release 5001 and ratio 0",
          [](PresetImage& i) { WriteGroup(OutGroup(i, OUT_GROUP_COMPRESSOR), CompressorGroup{361, 207, 5001, 0, 0}); }},
+        {"compressor ratio 192",
+         [](PresetImage& i) {
+             EditGroup<CompressorGroup>(OutGroup(i, OUT_GROUP_COMPRESSOR), [](CompressorGroup& g) { g.m_byRatio = 192; });
+         }},
         {"limiter level 421, attack -1 and release 5001",
          [](PresetImage& i) { WriteGroup(OutGroup(i, OUT_GROUP_LIMITER), LimiterGroup{421, -1, 5001}); }},
         {"output name with 0xFF", [](PresetImage& i) { OutGroup(i, OUT_GROUP_NAME).m_by[1] = 0xFF; }},
@@ -511,6 +517,27 @@ TEST_F(PresetFileValues, ValuesBeyondThePagesRangesLoadAndAreKeptAsTheyCame)
             EXPECT_TRUE(Save(*m_pDoc, kind) == file);
         }
     }
+    // No page edits the current preset's effect and nothing sends it: a file's loads, and the
+    // program keeps its own, so the file saved again holds the effect as before. A stored preset's
+    // goes in byte for byte with the rest.
+    const ImageCase effects[] = {
+        {"effect band gain code 801",
+         [](PresetImage& i) { EditGroup<BandGroup>(i.m_effect.m_group[1], [](BandGroup& b) { b.m_nGain = 801; }); }},
+        {"effect low-pass alignment 3",
+         [](PresetImage& i) {
+             EditGroup<CrossoverGroup>(i.m_effect.m_group[EFFECT_GROUP_CROSSOVER],
+                                       [](CrossoverGroup& g) { g.m_byLpfAlign = 3; });
+         }},
+    };
+    for (const ImageCase& c : effects) {
+        SCOPED_TRACE(c.szValue);
+        const auto files = FilesWith(c);
+        const Bytes saved[] = {m_preset, files[1].second, m_all};  // in the order of FilesWith
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            ASSERT_EQ(Load(*m_pDoc, files[f].first, files[f].second), 1);
+            EXPECT_TRUE(Save(*m_pDoc, files[f].first) == saved[f]);
+        }
+    }
     // Both copies of the active input, then the items one by one.
     const std::pair<std::size_t, Bytes> items[] = {
         {0, "\x06"},                                 // input 6, with its copy below
@@ -518,8 +545,11 @@ TEST_F(PresetFileValues, ValuesBeyondThePagesRangesLoadAndAreKeptAsTheyCame)
         {8, "\x06"},                                 // source 6
         {8, "\xFE"},                                 // source 254
         {9, "\x79\x79\x1F"},                         // mixer threshold and attenuation 121, release 31
+        {11, "\x01"},                                // mixer release 1
+        {2, Bytes("\x43\x00", 2)},                   // volume 67
         {1, Bytes("\x65\x00\x01\x03\x65", 5)},       // group delay 101, volume 256, threshold 101
         {15, Bytes("\x19\x00\x00\xFF\x00\x00\x00\x00", 8)},  // roles 25 and 255
+        {18, "\x19"},                                // role 25 on output 4
     };
     for (const auto& [nAt, bytes] : items) {
         SCOPED_TRACE(nAt);
@@ -529,6 +559,11 @@ TEST_F(PresetFileValues, ValuesBeyondThePagesRangesLoadAndAreKeptAsTheyCame)
         ASSERT_EQ(Load(*m_pDoc, FileKind::AllPresets, file), 1);
         EXPECT_TRUE(Save(*m_pDoc, FileKind::AllPresets) == file);
     }
+    // The active input is read from its second copy and saved into both: 6 there alone is kept.
+    const Bytes secondCopy = WithItemsChanged(m_all, 6, "\x06");
+    ASSERT_EQ(Load(*m_pDoc, FileKind::AllPresets, secondCopy), 1);
+    EXPECT_EQ(g_inputSettings.Get().m_byInput, 6);
+    EXPECT_TRUE(Save(*m_pDoc, FileKind::AllPresets) == WithItemsChanged(secondCopy, 0, "\x06"));
 }
 
 // What the processor takes loads, however unusual: the ends of every range, groups never filled,

@@ -5,26 +5,48 @@
 #include <stdexcept>
 
 namespace {
+std::string g_processFolder;
 std::string g_folder;
 
-void RemoveFolder()
+std::string MakeFolder(const std::filesystem::path& inside)
+{
+    std::string pattern = (inside / "tarvi-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary settings folder");
+    return pattern;
+}
+
+void UseFolder(const std::string& strFolder)
+{
+    g_folder = strFolder;
+    setenv("XDG_CONFIG_HOME", g_folder.c_str(), 1);
+}
+
+void RemoveProcessFolder()
 {
     std::error_code ec;
-    std::filesystem::remove_all(g_folder, ec);
+    std::filesystem::remove_all(g_processFolder, ec);
 }
 }  // namespace
 
 void UseFreshConfigFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvi-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot create a temporary settings folder");
-    g_folder = pattern;
-    setenv("XDG_CONFIG_HOME", g_folder.c_str(), 1);
-    std::atexit(RemoveFolder);
+    g_processFolder = MakeFolder(std::filesystem::temp_directory_path());
+    UseFolder(g_processFolder);
+    std::atexit(RemoveProcessFolder);
 }
 
 const std::string& ConfigFolder()
 {
     return g_folder;
+}
+
+void EnterFreshTestConfigFolder()
+{
+    UseFolder(MakeFolder(g_processFolder));
+}
+
+void LeaveTestConfigFolder()
+{
+    UseFolder(g_processFolder);
 }

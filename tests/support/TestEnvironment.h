@@ -1,7 +1,12 @@
 #pragma once
 // Gives the test process its own settings folder: XDG_CONFIG_HOME points at a fresh temporary
-// folder that is removed when the process ends.
+// folder that is removed when the process ends. Under GoogleTest each test then gets a fresh
+// folder of its own inside it (ConfigFolderPerTest.h).
 #include <string>
 
 void UseFreshConfigFolder();
+// The folder XDG_CONFIG_HOME points at: the running test's, else the process's.
 const std::string& ConfigFolder();
+// XDG_CONFIG_HOME and ConfigFolder() point at a fresh folder inside the process's, then back.
+void EnterFreshTestConfigFolder();
+void LeaveTestConfigFolder();

@@ -8,6 +8,7 @@
 #include "controls/WndMessages.h"
 #include "res/Dpi.h"
 #include "res/SharedGdi.h"
+#include "tests/support/ConfigFolderPerTest.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
 {
     UseFreshConfigFolder();
     testing::InitGoogleTest(&argc, argv);
+    GiveEachTestItsOwnConfigFolder();
     if (GTEST_FLAG_GET(list_tests))  // test discovery at build time has no display
         return RUN_ALL_TESTS();
     UseFixedDpi();

@@ -109,10 +109,10 @@ TEST_F(ConnectDlg, Screenshots)
         const wxImage& shot = shots[bChinese] = CaptureWindow(*pDlg);
         EXPECT_TRUE(SaveScreenshot(shot, bChinese ? "connect_dialog_cn" : "connect_dialog_en"));
         rcUsb = RectInCapture(*Radio(*pDlg, CConnectDlg::IDC_USB), *pDlg);
-        EXPECT_TRUE(ShowsTextIn(shot, rcUsb, *wxBLACK, 64));
+        EXPECT_TRUE(ShowsTextIn(shot, rcUsb, Radio(*pDlg, CConnectDlg::IDC_USB)->GetForegroundColour(), 40));
         wxRect rcPort = RectInCapture(*pDlg->GetPortList(), *pDlg);
         rcPort.width -= 2 * rcPort.height;  // the drop arrow's end left out
-        EXPECT_TRUE(ShowsTextIn(shot, rcPort, *wxBLACK, 64));
+        EXPECT_TRUE(ShowsTextIn(shot, rcPort, pDlg->GetPortList()->GetForegroundColour(), 40));
         pDlg->Destroy();
     }
     EXPECT_TRUE(DifferIn(shots[0], shots[1], rcUsb));

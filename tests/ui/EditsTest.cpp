@@ -119,7 +119,7 @@ TEST_F(Edits, Screenshots)
         EXPECT_TRUE(SaveScreenshot(CaptureWindow(*m_pFrame), bChinese ? "edits_cn" : "edits_en"));
         const wxImage& shot = shots[bChinese] = CaptureWindow(*m_pFrame);
         for (const wxTextCtrl* pEdit : std::initializer_list<const wxTextCtrl*>{pName, pPassword})
-            EXPECT_TRUE(ShowsTextIn(shot, RectInCapture(*pEdit, *m_pFrame), pEdit->GetForegroundColour(), 64, 2))
+            EXPECT_TRUE(ShowsTextIn(shot, RectInCapture(*pEdit, *m_pFrame), pEdit->GetForegroundColour(), 40, 2))
                 << pEdit->GetValue();
     }
     EXPECT_TRUE(DifferIn(shots[0], shots[1], RectInCapture(*pName, *m_pFrame)));

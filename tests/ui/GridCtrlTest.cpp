@@ -147,7 +147,7 @@ TEST_F(GridCtrlTest, SevenByTwoPresetGridDrawsHeadingsLinesAndTheSelectedRow)
     EXPECT_TRUE(ShowsColour(shot, RectInCapture(*pGrid, *m_pFrame), Colour(pGrid->GetGridLineColour()), 0));
     EXPECT_TRUE(ShowsColour(shot, CellInCapture(*pGrid, *m_pFrame, 1, 1), System(wxSYS_COLOUR_HIGHLIGHT), 0));
     EXPECT_FALSE(ShowsColour(shot, CellInCapture(*pGrid, *m_pFrame, 2, 1), System(wxSYS_COLOUR_HIGHLIGHT), 0));
-    EXPECT_TRUE(ShowsTextIn(shot, CellInCapture(*pGrid, *m_pFrame, 2, 1), Colour(pGrid->GetTextColour()), 64, 1));
+    EXPECT_TRUE(ShowsTextIn(shot, CellInCapture(*pGrid, *m_pFrame, 2, 1), Colour(pGrid->GetTextColour()), 40, 1));
 
     const wxImage image = DrawGrid(*pGrid);
     const int h = pGrid->GetFixedRowHeight();
@@ -183,7 +183,7 @@ TEST_F(GridCtrlTest, LargeGridScrolledToItsMiddle)
     const wxImage shot = CaptureWindow(*m_pFrame);
     EXPECT_TRUE(SaveScreenshot(shot, "grid_large_middle"));
     EXPECT_TRUE(IsDrawn(shot, RectInCapture(*pGrid, *m_pFrame)));
-    EXPECT_TRUE(ShowsTextIn(shot, CellInCapture(*pGrid, *m_pFrame, nTop, 1), Colour(pGrid->GetTextColour()), 64, 1));
+    EXPECT_TRUE(ShowsTextIn(shot, CellInCapture(*pGrid, *m_pFrame, nTop, 1), Colour(pGrid->GetTextColour()), 40, 1));
 }
 
 TEST_F(GridCtrlTest, ScrollBarsFollowTheGridAndGoWhenAllFits)

@@ -39,7 +39,10 @@ protected:
     }
     void TearDown() override
     {
+        // The frame goes now, while the handler's fixture lives: an editor still open hears its
+        // focus go as the frame goes, and ends its edit.
         m_pFrame->Destroy();
+        wxTheApp->ProcessIdle();
         PumpPendingEvents();
     }
 

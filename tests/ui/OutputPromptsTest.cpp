@@ -67,7 +67,7 @@ TEST_F(OutputPrompts, ResetPromptSpeaksTheLanguageInForceWhenItOpens)
             const wxImage& shot = shots[bChinese] = CaptureWindow(d);
             EXPECT_TRUE(SaveScreenshot(shot, std::string("output_map_reset_") + (bChinese ? "cn" : "en")));
             rcQuestion = RectInCapture(*d.FindWindow(WxId(ReMap_DlgIds::IDC_QUESTION)), d);
-            EXPECT_TRUE(ShowsTextIn(shot, rcQuestion, *wxBLACK, 64, 1));
+            EXPECT_TRUE(ShowsTextIn(shot, rcQuestion, *wxBLACK, 40, 1));
             Give(d, Answer::Escape);
         });
     }
@@ -126,7 +126,7 @@ TEST_F(OutputPrompts, LinkDialogSpeaksTheLanguageInForceWhenItOpens)
             EXPECT_TRUE(SaveScreenshot(shot, std::string("output_link_lr_") + (bChinese ? "cn" : "en")));
             rcNote = RectInCapture(*d.FindWindow(WxId(IDC_NOTE)), d);
             rcChoice = RectInCapture(*d.FindWindow(WxId(IDC_LEFT_TO_RIGHT)), d);
-            EXPECT_TRUE(ShowsTextIn(shot, rcNote, *wxBLACK, 64, 1));
+            EXPECT_TRUE(ShowsTextIn(shot, rcNote, *wxBLACK, 40, 1));
             Give(d, Answer::Button2);
         });
     }

@@ -309,7 +309,7 @@ TEST_F(PresetManager, EachCommandOpensTheManagerInItsModeAndLanguage)
                 };
                 const COLORREF crText = grid.GetTextColour();
                 EXPECT_TRUE(ShowsColour(shot, cell(1, 1), highlight, 0));
-                EXPECT_TRUE(ShowsTextIn(shot, cell(2, 1), wxColour(RedOf(crText), GreenOf(crText), BlueOf(crText)), 64, 1));
+                EXPECT_TRUE(ShowsTextIn(shot, cell(2, 1), wxColour(RedOf(crText), GreenOf(crText), BlueOf(crText)), 40, 1));
                 rcHeading = cell(0, 1);
                 rcAction = RectInCapture(*dlg.FindWindow(WxId(IDC_ACTION)), dlg);
             });
@@ -685,7 +685,7 @@ TEST_F(PresetManager, TheNameDialogTakesPrintableAsciiOfThirteenCharactersAtMost
         const wxImage& shot = shots[bChinese] = CaptureWindow(*pDlg);
         EXPECT_TRUE(SaveScreenshot(shot, bChinese ? "preset_name_cn" : "preset_name_en"));
         rcNumber = RectInCapture(*pDlg->FindWindow(WxId(2725)), *pDlg);
-        EXPECT_TRUE(ShowsTextIn(shot, rcNumber, *wxBLACK, 64, 1));
+        EXPECT_TRUE(ShowsTextIn(shot, rcNumber, *wxBLACK, 40, 1));
         EXPECT_TRUE(ShowsColour(shot, RectInCapture(pDlg->NameEdit(), *pDlg),
                                 wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 0));
 

@@ -127,7 +127,7 @@ wxWindow* ShowingText(const wxWindow& wnd, const char* szPart)
 void ExpectTextIn(const wxImage& shot, const wxTopLevelWindow& dlg, const wxWindow* pCtrl, const wxColour& ink)
 {
     ASSERT_NE(pCtrl, nullptr);
-    EXPECT_TRUE(ShowsTextIn(shot, RectInCapture(*pCtrl, dlg), ink, 64, 1));
+    EXPECT_TRUE(ShowsTextIn(shot, RectInCapture(*pCtrl, dlg), ink, 40, 1));
 }
 
 class Screenshots : public testing::TestWithParam<bool> {

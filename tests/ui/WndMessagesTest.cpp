@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -76,38 +77,70 @@ TEST_F(WndMessages, PostsFromAWorkerArriveInOrderOnTheUiThreadAtTheBoundWindow)
     EXPECT_EQ(m_received[50].wParam, 99u);
 }
 
+namespace {
+// Holds a worker's post between queuing its message and queuing its wake-up for as long as the
+// UI thread can act meanwhile: until the UI thread's own post has to wait for it, or until the
+// test lets it go.
+class CHeldPost : public IPostWatch {
+public:
+    explicit CHeldPost(std::thread::id uiThread) : m_uiThread(uiThread) {}
+    void MessageQueued() override
+    {
+        if (std::this_thread::get_id() == m_uiThread)
+            return;
+        std::unique_lock lock(m_mutex);
+        m_bHeld = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_bReleased; });
+    }
+    void QueueBusy() override
+    {
+        if (std::this_thread::get_id() == m_uiThread)
+            Release();
+    }
+    void WaitUntilHeld()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_bHeld; });
+    }
+    void Release()
+    {
+        std::lock_guard lock(m_mutex);
+        m_bReleased = true;
+        m_changed.notify_all();
+    }
+
+private:
+    const std::thread::id m_uiThread;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_bHeld = false;
+    bool m_bReleased = false;
+};
+}  // namespace
+
 // Mended: a message the UI thread posted while a worker was between queuing its own message and
 // its wake-up was not delivered by the wake-up it queued, which delivered the worker's message,
 // but only by the worker's, after whatever input the UI thread took meanwhile. Now every message
-// posted is delivered by the pass over pending events that follows.
+// posted is delivered by the pass over pending events that follows. The worker is held at that
+// step, so the UI thread posts and passes over its events there every run.
 TEST_F(WndMessages, APostOfTheUiThreadArrivesInTheNextPassWhileAWorkerPosts)
 {
-    std::atomic<bool> bPosting = true;
     const WndHandle hA = GetWndHandle(m_pA);
-    std::thread worker([&] {
-        while (bPosting) {
-            PostMessage(hA, WM_STATUS_RECEIVED, 0, 0);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    });
-    WPARAM nArrived = 0;
-    BindMessage(m_pB, WM_LINK_FAILED, [&](WPARAM wParam, LPARAM) {
-        nArrived = wParam;
-        return LRESULT(0);
-    });
-    int nLate = 0;
-    for (WPARAM i = 1; i <= 20000; ++i) {
-        PostMessage(m_pB, WM_LINK_FAILED, i, 0);
-        PumpPendingEvents();
-        if (nArrived != i) {
-            ++nLate;
-            if (!SettleUntil([&] { return nArrived == i; }))
-                break;  // lost outright
-        }
-    }
-    bPosting = false;
+    CHeldPost held(m_uiThread);
+    SetPostWatch(&held);
+    std::thread worker([&] { PostMessage(hA, WM_STATUS_RECEIVED, 1, 0); });
+    held.WaitUntilHeld();
+    PostMessage(m_pB, WM_LINK_FAILED, 2, 0);
+    PumpPendingEvents();
+    const std::vector<Received> inThePass = m_received;
+    held.Release();
     worker.join();
-    EXPECT_EQ(nLate, 0);
+    SetPostWatch(nullptr);
+    ASSERT_EQ(inThePass.size(), 2u);
+    EXPECT_EQ(inThePass[0].window, 'A');
+    EXPECT_EQ(inThePass[1].window, 'B');
+    EXPECT_EQ(inThePass[1].wParam, 2u);
 }
 
 TEST_F(WndMessages, MessagesForADestroyedWindowAreDroppedAndItsHandleIsNotReused)
