@@ -37,11 +37,13 @@ protected:
     }
     LinkWay Way() const { return std::get<0>(GetParam()); }
 
-    // The update dialog over the view, its poll quick.
+    // The update dialog over the view. The poll is quick when it is to give up; when Quit is to
+    // end its wait, its tries are far enough apart that it cannot give up first however slowly
+    // the window follows.
     CUpgradeDlg& OpenUpdateDialog()
     {
         m_pDlg = new CUpgradeDlg(*m_pView);
-        m_pDlg->SetPollPeriod(10ms);
+        m_pDlg->SetPollPeriod(std::get<1>(GetParam()) == AttemptEnd::PollGivesUp ? 10ms : 1s);
         m_pDlg->Create(m_pView);
         m_pDlg->Show();
         return *m_pDlg;
