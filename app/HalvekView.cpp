@@ -500,10 +500,8 @@ void CHalvekView::SendSystemItem(int nItem, int nPreset)
     if (!m_link.m_bOnline)
         return;
     std::lock_guard lock(g_csLink);
-    std::unique_ptr<CSendData> pFrame = MakeWriteSystemFrame(nItem, nPreset);
-    CSendData* pQueued = pFrame.get();
-    m_command.AddSendData(std::move(pFrame));
-    if (nItem != SYS_FACTORY_RESET)
+    CSendData* pQueued = m_command.AddSendData(MakeWriteSystemFrame(nItem, nPreset));
+    if (!pQueued || nItem != SYS_FACTORY_RESET)
         return;
     pQueued->SetLongWait(1);
     g_bTransferring = 1;

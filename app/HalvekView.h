@@ -268,6 +268,8 @@ private:
     // that), and the failure text of a link type.
     void ShowUsbFailure();
     void ShowLinkFailure(int nLinkType);
+    // A new link's processor is not accepted yet: no write batch starts.
+    bool WritesAwaitVersion() const;
     // Progress of a batch of nRange frames: the bars (the view's own too with bViewBar), the
     // transfer flag, the progress dialog.
     void StartBatchProgress(int nRange, bool bModalLike, bool bViewBar);

@@ -96,6 +96,13 @@ void CHalvekView::ShowVersionMismatch()
                   g_bChinese ? CAPTION_WARNING_CN : CAPTION_WARNING_EN);
 }
 
+// A batch that writes, given while the processor's version is not accepted yet, would lose its
+// writes one by one and its progress would never end: it does not start.
+bool CHalvekView::WritesAwaitVersion() const
+{
+    return m_link.m_bOnline && m_link.IsAwaitingVersion();
+}
+
 void CHalvekView::StartBatchProgress(int nRange, bool bModalLike, bool bViewBar)
 {
     if (bViewBar) {
@@ -110,6 +117,8 @@ void CHalvekView::StartBatchProgress(int nRange, bool bModalLike, bool bViewBar)
 
 void CHalvekView::ReadPreset(int nPreset)
 {
+    if (nPreset != 0 && WritesAwaitVersion())
+        return;
     g_bSynced = 0;
     if (!m_link.m_bOnline) {
         ShowConnectFailure();
@@ -145,6 +154,8 @@ void CHalvekView::WritePreset(int nPreset, int bPackLive)
             ShowConnectFailure();
         return;
     }
+    if (WritesAwaitVersion())
+        return;
     std::lock_guard lock(g_csLink);
     m_nBatchCount = 0;
     if (bPackLive)
@@ -176,7 +187,7 @@ int CHalvekView::ReadAllPresets()
 
 void CHalvekView::WriteAllPresets()
 {
-    if (!m_link.m_bOnline)
+    if (!m_link.m_bOnline || WritesAwaitVersion())
         return;
     std::lock_guard lock(g_csLink);
     CPresetBatch batch(m_command, m_nBatchCount);
@@ -283,7 +294,7 @@ void CHalvekView::OnDeviceSettingsReceived()
 // link was closed (or before the next one is accepted) neither renames nor marks anything.
 void CHalvekView::OnPresetModified()
 {
-    if (!m_link.IsVersionAccepted())
+    if (!m_link.m_bOnline || m_link.IsAwaitingVersion())
         return;
     SetPresetNameText(LangString(kCustomCn, g_strCustomName.c_str()));
     g_bSendName = 1;

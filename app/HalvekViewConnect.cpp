@@ -103,6 +103,7 @@ void CHalvekView::RunConnectSteps(int nLinkType)
         std::lock_guard lock(g_csLink);
         if (nLinkType == LINK_NET)
             g_bNetLink = 1;
+        m_link.AwaitVersion();
         SendHandshake(0);
     }
     if (nLinkType == LINK_USB)

@@ -1,6 +1,7 @@
 #include "link/KTVCommand.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -96,11 +97,17 @@ int CKTVCommand::OnSerialByte(BYTE by)
     return ParseReceived(1);
 }
 
-void CKTVCommand::AddSendData(std::unique_ptr<CSendData> pFrame)
+CSendData* CKTVCommand::AddSendData(std::unique_ptr<CSendData> pFrame)
 {
+    if (m_bWritesHeld && pFrame->GetBuffer()[offsetof(CommandFrame, m_byClass)] == FRAME_WRITE) {
+        Trace("Write dropped: the version is not accepted yet\n");
+        return nullptr;
+    }
+    CSendData* pQueued = pFrame.get();
     m_queue.Add(std::move(pFrame));
     if (m_pQueued)
         m_pQueued->Set();
+    return pQueued;
 }
 
 void CKTVCommand::RemoveHead()

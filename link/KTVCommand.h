@@ -5,6 +5,7 @@
 // stored into the live image, a stored image or the device-state values, and the main view is
 // told by posted messages. It runs on the thread that hands it bytes (the link worker under
 // g_csLink, or the serial thread) and has no lock of its own.
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -35,8 +36,13 @@ public:
     int OnSerialByte(BYTE by);
 
     // Queues a frame, and sets the queued-work event (when there is one: the link worker's, which
-    // it waits on between passes).
-    void AddSendData(std::unique_ptr<CSendData> pFrame);
+    // it waits on between passes). Returns the frame queued, or none: while writes are held, a
+    // write frame is dropped.
+    CSendData* AddSendData(std::unique_ptr<CSendData> pFrame);
+    // A new link's processor is only read until its version is accepted: meanwhile no write is
+    // queued, whoever asks for it (the link controller holds and lets go).
+    void HoldWrites(bool bHold) { m_bWritesHeld = bHold; }
+    bool WritesHeld() const { return m_bWritesHeld; }
     void SetQueuedEvent(CManualEvent* pEvent) { m_pQueued = pEvent; }
     CSendData* GetHead() const { return m_queue.GetHead(); }
     int GetQueueCount() const { return m_queue.GetCount(); }
@@ -67,6 +73,7 @@ private:
     std::function<CStatusNews::Clock::time_point()> m_now;
     WndHandle m_hNotifyWnd = 0;
     CManualEvent* m_pQueued = nullptr;
+    std::atomic<bool> m_bWritesHeld{false};
     int m_nExpectedLength = 0;    // of the reply being collected, counted from its 0xEE byte
     BYTE m_byFrame[BUFFER_SIZE];  // the reply from its 0xEE byte: frame byte k at index k - 3
     BYTE m_byStaging[BUFFER_SIZE];

@@ -76,7 +76,7 @@ void CLinkController::StopLinkThread(int bFull)
         event.Reset();
     g_bUsbOpen = 0;
     m_bOnline = 0;
-    m_bVersionAccepted = false;
+    AcceptVersion();
     m_netSocket.StartLinkCheck();
     if (g_pAdvDlg)
         g_pAdvDlg->EnableLoadDefault(0);
@@ -211,11 +211,26 @@ void CLinkController::LinkFailed(LPARAM lParam)
     PostMessage(g_pNotifyWnd, WM_LINK_FAILED, 0, lParam);
 }
 
+void CLinkController::AwaitVersion()
+{
+    m_command.HoldWrites(true);
+}
+
+void CLinkController::AcceptVersion()
+{
+    m_command.HoldWrites(false);
+}
+
+bool CLinkController::IsAwaitingVersion() const
+{
+    return m_command.WritesHeld();
+}
+
 std::unique_ptr<CSendData> CLinkController::NextChangedFrame()
 {
     if (!m_pData)
         return nullptr;
-    if (!m_bVersionAccepted)
+    if (IsAwaitingVersion())
         return MakeWriteGroupFrame(GROUP_METER_POLL, 0, 0);
     return m_pData->GetNextChangedFrame();
 }

@@ -98,11 +98,13 @@ public:
     void CreateUsbDeviceKey();
     void ResetUsbDeviceKey();
 
-    // The view accepted the connected processor's version (UI thread). Until then an empty queue
-    // takes only the meter poll, a read: nothing marked is written to a processor that may yet
-    // be refused. The full stop forgets it.
-    void AcceptVersion() { m_bVersionAccepted = true; }
-    bool IsVersionAccepted() const { return m_bVersionAccepted; }
+    // A new link waits for the view to accept its processor's version (UI thread): until then
+    // nothing is written to a processor that may yet be refused. The command manager queues no
+    // write, and an empty queue takes the meter poll, a read, leaving the data model's marks.
+    // The full stop ends the wait.
+    void AwaitVersion();
+    void AcceptVersion();
+    bool IsAwaitingVersion() const;
 
     // A connection is open and the worker runs.
     std::atomic<int> m_bOnline{0};
@@ -177,8 +179,6 @@ private:
     CClientSocket* m_pClientSocket = nullptr;
     std::function<void()> m_fnNextFirmwarePacket;
     std::function<void()> m_fnConnectButton;
-
-    std::atomic<bool> m_bVersionAccepted{false};
 
     CManualEvent m_hLinkEvents[EV_COUNT];
     CManualEvent m_resume;  // a new worker waits for it before its first wait

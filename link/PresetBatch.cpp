@@ -7,10 +7,7 @@
 
 CSendData* CPresetBatch::Queue(std::unique_ptr<CSendData> pFrame)
 {
-    CSendData* pQueued = pFrame.get();
-    if (pQueued)
-        m_command.AddSendData(std::move(pFrame));
-    return pQueued;
+    return pFrame ? m_command.AddSendData(std::move(pFrame)) : nullptr;
 }
 
 CSendData* CPresetBatch::Count(std::unique_ptr<CSendData> pFrame)

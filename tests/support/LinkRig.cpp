@@ -82,8 +82,6 @@ CLinkRig::~CLinkRig()
 bool CLinkRig::Open()
 {
     command.ClearQueue();
-    // The rig makes no handshake: its processor counts as accepted, and the data model's frames go.
-    link.AcceptVersion();
     if (way == LinkWay::Usb)
         return link.ConnectUsb() != 0;
     net.m_bReachable = 1;

@@ -488,8 +488,9 @@ TEST_F(ViewOnUsb, AProcessorOfAnotherGenerationOrProductIsRefused)
 // processor when the window was busy as its link opened: the worker wrote it into the current
 // preset right after the version read, before the view had checked the version, so a refused
 // processor got it too. Opening a link now drops every mark, and nothing is written before the
-// version is accepted. The window thread is held until the processor has answered the handshake
-// and the worker has made two passes more.
+// version is accepted: neither a mark nor a command given meanwhile (an input choice, a preset
+// stored). The window thread is held until the processor has answered the handshake and the
+// worker has made two passes more.
 TEST_F(ViewOnUsb, NothingSetOfflineIsSentAndNothingIsWrittenBeforeTheVersionIsAccepted)
 {
     const auto writes = [this](const std::function<bool(const EmuRequest&)>& which) {
@@ -510,12 +511,18 @@ TEST_F(ViewOnUsb, NothingSetOfflineIsSentAndNothingIsWrittenBeforeTheVersionIsAc
         m_pView->ShowPresetName("Party");
         m_emulator.ClearLog();
         ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+        m_pView->SelectMusicInput(2, 1);
+        m_pView->WritePreset(3, 0);
         ASSERT_TRUE(m_emulator.WaitForRequests(4, 5s));
         EXPECT_EQ(writes(any), std::vector<std::string>{});
         if (bAccepted) {
             ASSERT_TRUE(WaitSynced());
             Settle(100);  // a mark left would go once the read-back is through: nothing to wait on but time
             EXPECT_EQ(writes(named), std::vector<std::string>{});
+            EXPECT_EQ(writes([](const EmuRequest& r) {
+                          return r.byPreset == 3 || (r.byBlock == BLOCK_SYSTEM && r.byIndex == SYS_INPUT);
+                      }),
+                      std::vector<std::string>{});
             m_pView->DisconnectLink();
         } else {
             ASSERT_TRUE(WaitDisconnected());
