@@ -564,6 +564,19 @@ TEST_F(UsbLink, AnOpenRefusedByPermissionsIsTriedOnceAndNamed)
     }
 }
 
+// A processor unplugged between its listing and its open: the open is named and leaves no claim,
+// so the processor can be connected once it is back.
+TEST_F(UsbLink, AProcessorGoneBeforeItsOpenIsNamedAndNotClaimed)
+{
+    CLinkRig rig(LinkWay::Usb, FastLinkTimeouts(), NoAdapterInSubnet());
+    ASSERT_TRUE(rig.link.FindHidDevices());
+    rig.hid.Unplug(CLinkRig::USB_PATH);
+    EXPECT_EQ(rig.link.OpenUsbPath(CLinkRig::USB_PATH), 0);
+    EXPECT_EQ(rig.link.GetLastOpenError(), LinkError::NotFound);
+    EXPECT_TRUE(rig.link.IsUsbPathFree(CLinkRig::USB_PATH));
+    EXPECT_TRUE(rig.store.ValueNames(USB_IN_USE_KEY).empty());
+}
+
 // The link lets go of the device it claimed when it forgets its device or opens another in its
 // place, whatever path is current by then: a claim left behind keeps that processor from this
 // copy and every other until the program ends.
