@@ -206,10 +206,40 @@ CDropListWnd::CDropListWnd(wxWindow* pOwner) : wxPopupWindow(pOwner, wxBORDER_NO
     wxPopupWindow::Show(false);
 }
 
+CDropListWnd::~CDropListWnd()
+{
+    if (m_bShown)
+        RemoveFilter(this);
+}
+
 bool CDropListWnd::Show(bool bShow)
 {
+    if (bShow != m_bShown) {
+        if (bShow)
+            AddFilter(this);
+        else
+            RemoveFilter(this);
+    }
     m_bShown = bShow;
     return wxPopupWindow::Show(bShow);
+}
+
+// The popup closes after the event has gone its way: the filters are being walked, and the
+// press may be a choice elsewhere that should act as ever. A press on the button is the button's
+// own: it closes the list itself.
+int CDropListWnd::FilterEvent(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    bool bClose = false;
+    if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
+        auto* pWnd = dynamic_cast<wxWindow*>(event.GetEventObject());
+        bClose = pWnd != nullptr && pWnd != m_pOwner && !IsDescendant(pWnd);
+    } else if (type == wxEVT_ACTIVATE_APP) {
+        bClose = !static_cast<wxActivateEvent&>(event).GetActive();
+    }
+    if (bClose)
+        CallAfter([this] { Hide(); });
+    return Event_Skip;
 }
 
 wxRect CDropListWnd::ShowUnder(wxWindow* pButton, int nWidth, int nHeightLimit)

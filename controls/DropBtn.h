@@ -4,6 +4,7 @@
 // the mouse. Group headers are drawn bold with a rule and cannot be chosen. A choice reaches the
 // owner button as WM_DROPLIST_SELECT (index, 0), sent. CDropBtn is a plain drop button on the
 // same popup.
+#include <wx/eventfilter.h>
 #include <wx/font.h>
 #include <wx/popupwin.h>
 #include <wx/vlbox.h>
@@ -68,10 +69,14 @@ private:
     wxColour m_clrHighlight{13, 133, 138};
 };
 
-class CDropListWnd : public wxPopupWindow {
+// While it is shown, the popup watches the program's events: a press outside it and its button,
+// or the program losing the activation, closes it. The list losing the focus closes it too, but a
+// popup window takes no focus of its own here, so the list may never have it.
+class CDropListWnd : public wxPopupWindow, private wxEventFilter {
 public:
     // A hidden popup owned by pOwner (the button it drops from) with its list.
     explicit CDropListWnd(wxWindow* pOwner);
+    ~CDropListWnd() override;
 
     CDropListBox* GetListBox() const { return m_pList; }
     bool IsDropped() const { return m_bShown; }
@@ -87,6 +92,7 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
+    int FilterEvent(wxEvent& event) override;
 
     wxWindow* m_pOwner;
     CDropListBox* m_pList;

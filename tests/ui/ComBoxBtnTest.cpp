@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -99,6 +101,49 @@ TEST_F(ComBoxBtn, FirstClickOpensTheListUnderTheButtonAndTheNextClosesIt)
     EXPECT_EQ(rcPopup.GetLeft(), rcButton.GetLeft());
     EXPECT_EQ(rcPopup.GetHeight(), 4 * List().GetItemHeight() + 1);  // from the button's last line
     EXPECT_EQ(rcPopup.GetWidth(), kFaceWidth);  // as wide as the button when the list was made
+    Click();
+    EXPECT_FALSE(Popup().IsDropped());
+}
+
+// Fault mended: the list closed only when it lost the focus, which a popup window never has
+// here; a press on another control, or on another page's button, left it open over the window.
+// A press outside the list and its button, or the program losing the activation, closes it; a
+// press in the list leaves it to the list.
+TEST_F(ComBoxBtn, APressElsewhereOrLeavingTheProgramClosesTheList)
+{
+    auto* pOther = new wxWindow(m_pPanel, wxID_ANY, wxPoint(150, 150), wxSize(40, 20));
+    const auto press = [](wxWindow& wnd, wxEventType type) {
+        wxMouseEvent down(type);
+        down.SetEventObject(&wnd);
+        wnd.ProcessWindowEvent(down);
+    };
+    const auto deactivate = [] {
+        wxActivateEvent leave(wxEVT_ACTIVATE_APP, false);
+        wxTheApp->ProcessEvent(leave);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool bCloses;
+    };
+    const Case cases[] = {
+        {"left press on another control", [&] { press(*pOther, wxEVT_LEFT_DOWN); }, true},
+        {"right press on the page", [&] { press(*m_pPanel, wxEVT_RIGHT_DOWN); }, true},
+        {"the program deactivated", deactivate, true},
+        {"a press in the list", [&] { press(List(), wxEVT_MIDDLE_DOWN); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click();
+        ASSERT_TRUE(Popup().IsDropped());
+        c.act();
+        PumpPendingEvents();
+        EXPECT_EQ(Popup().IsDropped(), !c.bCloses);
+        if (Popup().IsDropped())
+            Click();
+    }
+    Click();  // the button opens it again
+    EXPECT_TRUE(Popup().IsDropped());
     Click();
     EXPECT_FALSE(Popup().IsDropped());
 }
