@@ -83,8 +83,7 @@ std::string FakePingLostAtItsSecondRun()
 std::vector<std::string> PingedAddresses(const std::string& strPing)
 {
     std::vector<std::string> addresses;
-    std::ifstream file(strPing + ".args");
-    for (std::string line; std::getline(file, line);)
+    for (const std::string& line : FakePingArguments(strPing))
         addresses.push_back(line.substr(line.rfind(' ') + 1));
     return addresses;
 }

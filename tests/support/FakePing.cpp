@@ -13,3 +13,12 @@ std::string FakePing(const std::string& name, const std::string& output, int sle
     chmod(path.c_str(), 0755);
     return path;
 }
+
+std::vector<std::string> FakePingArguments(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream file(path + ".args");
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}

@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "pages/Adv_SetingIds.h"
 #include "res/Skins.h"
 #include "tests/support/DialogItem.h"
+#include "tests/support/FakePing.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/ControlHost.h"
 #include "tests/ui/PictureChecks.h"
@@ -58,15 +58,6 @@ void Type(CNumEdit* pEdit, const char* szText)
     TypeText(pEdit, wxString::FromUTF8(szText));
     SendFocus(pEdit, false);
     PumpPendingEvents();
-}
-
-std::vector<std::string> PingArguments()
-{
-    std::vector<std::string> lines;
-    std::ifstream file(ConfigFolder() + "/answers.args");
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 class AdvSeting : public ViewOnLink {
@@ -526,7 +517,7 @@ TEST_F(AdvSetingOnNet, ApplyTakesOnlyAGoodEndpointWhichTheLinkCheckThenUses)
     apply("127.000.0.1", std::to_string(live.nPort).c_str());
     EXPECT_EQ(CurrentEndpoint(), live);
     EXPECT_TRUE(WaitSynced());
-    const std::vector<std::string> pings = PingArguments();
+    const std::vector<std::string> pings = FakePingArguments(ConfigFolder() + "/answers");
     ASSERT_FALSE(pings.empty());
     EXPECT_EQ(pings.back(), "-c 1 -W 1 127.0.0.1");
 }
