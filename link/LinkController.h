@@ -91,6 +91,8 @@ public:
     void CloseHidDevice();
     bool IsHidOpen() const { return m_pHidDevice != nullptr; }
     int IsUsbPathFree(const std::string& strPath);
+    // Another running copy has the device; a device this copy holds is not counted.
+    int IsUsbPathHeldByAnotherCopy(const std::string& strPath);
     // Claims g_strUsbDevicePath for this link, letting go of a device it claimed before.
     LinkError MarkUsbPathInUse();
     // Lets go of the device this link claimed, whatever path is current by now, and unlists the

@@ -188,6 +188,11 @@ int CLinkController::IsUsbPathFree(const std::string& strPath)
     return m_usbInUse.IsFree(strPath);
 }
 
+int CLinkController::IsUsbPathHeldByAnotherCopy(const std::string& strPath)
+{
+    return m_usbInUse.IsHeldByAnotherCopy(strPath);
+}
+
 LinkError CLinkController::MarkUsbPathInUse()
 {
     std::lock_guard lock(g_csLink);
