@@ -221,7 +221,10 @@ public:
     int LoadFirmwareFile() override;
     int DisconnectLink() override;
     int FindHidDevices() override { return m_link.FindHidDevices(); }
-    int IsUsbPathFree(const std::string& strPath) override { return m_link.IsUsbPathFree(strPath); }
+    int IsUsbPathHeldByAnotherCopy(const std::string& strPath) override
+    {
+        return m_link.IsUsbPathHeldByAnotherCopy(strPath);
+    }
     int IsNetworkReachable() override { return m_netSocket.m_bReachable; }
     int ConnectUsbForUpdate(const std::string& strPath) override { return m_updateConnect.ConnectUsbForUpdate(strPath); }
     int ConnectNetworkForUpdate() override { return m_updateConnect.ConnectNetworkForUpdate(); }

@@ -69,9 +69,13 @@ void CHalvekView::ShowLinkState(int bConnected)
 
 void CHalvekView::ShowUsbFailure()
 {
-    // Without the udev rule the device is there but may not be opened: say so.
-    if (m_link.GetLastOpenError() == LinkError::AccessDenied)
+    // Without the udev rule the device is there but may not be opened: say so. After a firmware
+    // apply the processor may not be told apart from another that came meanwhile: say that.
+    const LinkError error = m_link.GetLastOpenError();
+    if (error == LinkError::AccessDenied)
         ShowPrompt(g_strUsbAccessCn, g_strUsbAccessEn);
+    else if (error == LinkError::Ambiguous)
+        ShowPrompt(g_strUsbAmbiguousCn, g_strUsbAmbiguousEn);
     else
         ShowPrompt(g_strUsbFailCn, g_strUsbFailEn);
 }

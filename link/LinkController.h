@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "link/LinkTimeouts.h"
 #include "platform/Event.h"
@@ -78,7 +79,8 @@ public:
     // it; 1 on success.
     int OpenUsbPath(const std::string& strPath);
     // Why the last open failed: Busy (another copy has it), AccessDenied (the udev rule is
-    // missing: the view says so with g_strUsbAccessCn / g_strUsbAccessEn), NotFound ...
+    // missing: the view says so with g_strUsbAccessCn / g_strUsbAccessEn), Ambiguous (more than
+    // one new processor after a firmware apply: g_strUsbAmbiguousCn / En), NotFound ...
     LinkError GetLastOpenError() const { return m_lastOpenError; }
     // Picks a free processor and opens it; sets g_nLinkType 1 on success.
     int ConnectUsb();
@@ -89,6 +91,8 @@ public:
     void CloseHidDevice();
     bool IsHidOpen() const { return m_pHidDevice != nullptr; }
     int IsUsbPathFree(const std::string& strPath);
+    // Another running copy has the device; a device this copy holds is not counted.
+    int IsUsbPathHeldByAnotherCopy(const std::string& strPath);
     // Claims g_strUsbDevicePath for this link, letting go of a device it claimed before.
     LinkError MarkUsbPathInUse();
     // Lets go of the device this link claimed, whatever path is current by now, and unlists the
@@ -153,7 +157,10 @@ private:
     bool WriteReport();
     // Hands the firmware report in g_byHidOut to the client socket before it is sent.
     void ReportToClientSocket();
+    // After the apply command: opens the processor where it came back, else fails the link.
     void AfterHexApply();
+    // The present processors' paths; the list of devices in use and g_bUsbOpen are left alone.
+    std::vector<std::string> ListProcessorPaths();
     // Under g_csLink: the device this link claimed is let go.
     void ReleaseClaim();
 
@@ -189,6 +196,7 @@ private:
     int m_nTurnsTaken = 0;
 
     std::unique_ptr<IHidDevice> m_pHidDevice;
+    std::vector<std::string> m_usbPathsBeforeApply;  // the worker's: taken as the apply command goes
     std::string m_strClaimedPath;  // the device this link holds in the list of devices in use (g_csLink)
     LinkError m_lastOpenError = LinkError::None;
     CHidHotplugMonitor m_hotplug;

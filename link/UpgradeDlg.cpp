@@ -251,9 +251,10 @@ void CUpgradeDlg::OnMenu(int nId)
 
 int CUpgradeDlg::StartUsbUpdate(const std::string& strPath)
 {
-    // Only the device chosen is updated: one that another copy has is told, and nothing starts
-    // (Update has closed this copy's own link before).
-    if (!m_view.IsUsbPathFree(strPath)) {
+    // Only the device chosen is updated: one that another copy has is told, and nothing starts.
+    // One this copy holds is not busy: the view may have connected to it by itself while the
+    // choice was open, and the update closes that link before it opens the device.
+    if (m_view.IsUsbPathHeldByAnotherCopy(strPath)) {
         ShowPrompt(g_strUsbBusyCn, g_strUsbBusyEn);
         return 1;
     }

@@ -35,8 +35,9 @@ public:
     virtual int DisconnectLink() = 0;
     // Enumerates the processors on USB into g_usbDevicePaths.
     virtual int FindHidDevices() = 0;
-    // No running copy of the program has the device open.
-    virtual int IsUsbPathFree(const std::string& strPath) = 0;
+    // Another running copy of the program has the device open; this copy's own link, which the
+    // update closes first, does not count.
+    virtual int IsUsbPathHeldByAnotherCopy(const std::string& strPath) = 0;
     // The network link check found the processor.
     virtual int IsNetworkReachable() = 0;
     virtual int ConnectUsbForUpdate(const std::string& strPath) = 0;

@@ -53,11 +53,17 @@ bool CLinkController::RegisterHidNotification(WndHandle hWnd)
     return m_hotplug.Start(hWnd, PROCESSOR_HID_ID);
 }
 
-int CLinkController::FindHidDevices()
+std::vector<std::string> CLinkController::ListProcessorPaths()
 {
     std::vector<std::string> paths;
     for (const HidDeviceInfo& device : m_hid.Enumerate(PROCESSOR_HID_ID))
         paths.push_back(device.strPath);
+    return paths;
+}
+
+int CLinkController::FindHidDevices()
+{
+    std::vector<std::string> paths = ListProcessorPaths();
     const bool bFound = !paths.empty();
     {
         std::lock_guard lock(g_csLink);
@@ -102,8 +108,10 @@ int CLinkController::OpenHidDevice()
 
 int CLinkController::OpenUsbPath(const std::string& strPath)
 {
-    if (!IsUsbPathFree(strPath))
+    if (!IsUsbPathFree(strPath)) {
+        m_lastOpenError = LinkError::Busy;
         return 0;
+    }
     {
         std::lock_guard lock(g_csLink);
         g_strUsbDevicePath = strPath;
@@ -120,6 +128,7 @@ void CLinkController::CloseHidDevice()
 
 int CLinkController::ConnectUsb()
 {
+    m_lastOpenError = LinkError::None;  // an attempt that opens nothing has no reason of an earlier one
     std::string strPath;
     {
         std::lock_guard lock(g_csLink);
@@ -177,6 +186,11 @@ int CLinkController::ReopenUsbDevice()
 int CLinkController::IsUsbPathFree(const std::string& strPath)
 {
     return m_usbInUse.IsFree(strPath);
+}
+
+int CLinkController::IsUsbPathHeldByAnotherCopy(const std::string& strPath)
+{
+    return m_usbInUse.IsHeldByAnotherCopy(strPath);
 }
 
 LinkError CLinkController::MarkUsbPathInUse()
@@ -367,6 +381,11 @@ bool CLinkController::UsbWriteFirmwarePacket()
     CSendData* pHead = TakeFirmwareHead(FW_MAX_REQUEST_INFO_ATTEMPTS);
     if (!pHead)
         return false;
+    if (pHead->GetCommand() == FW_HEX_APPLY) {
+        // The processors present right before it leaves the bus: one plugged in since Update was
+        // pressed is among them, and is never taken for it when it comes back.
+        m_usbPathsBeforeApply = ListProcessorPaths();
+    }
     if (pHead->GetCommand() == FW_ENTER_UPDATE) {
         // The processor answers nothing while it switches to its loader.
         SendEnterUpdatePattern([this] { return g_bUsbOpen && WriteReport(); }, m_timeouts.usbEnterUpdate,
@@ -427,35 +446,33 @@ void CLinkController::UsbReadFirmwareReply()
 // The processor re-enumerates after applying its firmware, perhaps on another device node.
 void CLinkController::AfterHexApply()
 {
-    std::vector<std::string> before;
-    {
-        std::lock_guard lock(g_csLink);
-        before = g_usbDevicePaths;
-    }
     if (!Pause(m_timeouts.hexApplyPause))
         return;
     ForgetUsbDevice();
     // It comes back as a new device, found again by vendor, product and version: at its old path
-    // while that is there, else at a node that was not there before it left. Another processor
-    // on the bus is never taken for it.
+    // while that is there, else at the one node that was not there right before the apply
+    // command. When several are new, none of them is known to be it: nothing is opened.
     FindHidDevices();
+    std::vector<std::string> arrived;
     {
         std::lock_guard lock(g_csLink);
         const auto contains = [](const std::vector<std::string>& paths, const std::string& strPath) {
             return std::find(paths.begin(), paths.end(), strPath) != paths.end();
         };
         if (!contains(g_usbDevicePaths, g_strUsbDevicePath)) {
-            g_strUsbDevicePath.clear();
             for (const std::string& strPath : g_usbDevicePaths) {
-                if (!contains(before, strPath)) {
-                    g_strUsbDevicePath = strPath;
-                    break;
-                }
+                if (!contains(m_usbPathsBeforeApply, strPath))
+                    arrived.push_back(strPath);
             }
+            g_strUsbDevicePath = arrived.size() == 1 ? arrived.front() : std::string();
         }
     }
-    if (!ReopenUsbDevice()) {
-        SignalSuspend();
-        LinkFailed(0);
+    if (arrived.size() > 1) {
+        Trace("%zu new processors after the apply command: none is opened\n", arrived.size());
+        m_lastOpenError = LinkError::Ambiguous;
+    } else if (ReopenUsbDevice()) {
+        return;
     }
+    SignalSuspend();
+    LinkFailed(0);
 }

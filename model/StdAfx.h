@@ -32,6 +32,12 @@ inline constexpr char g_strUsbAccessEn[] =
 inline constexpr char g_strUsbBusyCn[] = "该设备正被另一个运行中的本软件使用。\n请先在那里断开连接, 然后重试。";
 inline constexpr char g_strUsbBusyEn[] =
     "The processor is in use by another running copy of the program.\nDisconnect it there, then try again.";
+// After the apply command more than one new processor came back: which one is being updated cannot
+// be told, and no firmware went to any of them.
+inline constexpr char g_strUsbAmbiguousCn[] =
+    "正在更新的设备重启时出现了不止一个新设备, 无法确定哪一个是它。\n固件未写入其中任何设备。请只保留要更新的设备, 然后重新更新。";
+inline constexpr char g_strUsbAmbiguousEn[] =
+    "More than one new processor appeared while the one being updated restarted, so it cannot be told apart.\nNo firmware was written to any of them. Leave only the processor to update plugged in, then update again.";
 inline constexpr char g_strWifiFailCn[] = "连接失败  请检查WIFI是否已连接到设备或\n该设备已经连接上了另一软件!";
 inline constexpr char g_strWifiFailEn[] = "Connection failure!";
 inline constexpr char g_strRestoreEqCn[] = "是否恢复所有均衡?";

@@ -11,6 +11,7 @@ std::string_view ToString(LinkError error)
     case LinkError::AccessDenied: return "access denied";
     case LinkError::Busy: return "busy";
     case LinkError::NotFound: return "not found";
+    case LinkError::Ambiguous: return "ambiguous";
     case LinkError::BadAddress: return "bad address";
     case LinkError::Unreachable: return "unreachable";
     case LinkError::IoError: return "i/o error";

@@ -12,6 +12,7 @@ enum class LinkError {
     AccessDenied,  // the device exists but this user may not open it (the udev rule is missing)
     Busy,          // another running copy of the program has the device open
     NotFound,      // no such device path
+    Ambiguous,     // more than one device could be the one meant, so none was opened
     BadAddress,    // the network address is not an IPv4 address in dotted text
     Unreachable,   // no route to the address
     IoError,       // any other failure of the system

@@ -104,8 +104,17 @@ void CUsbInUseList::ReadAfresh()
 bool CUsbInUseList::IsFree(const std::string& strPath)
 {
     std::lock_guard lock(m_mutex);
-    if (m_held.contains(strPath))
-        return false;
+    return !m_held.contains(strPath) && !CheckHeldElsewhere(strPath);
+}
+
+bool CUsbInUseList::IsHeldByAnotherCopy(const std::string& strPath)
+{
+    std::lock_guard lock(m_mutex);
+    return !m_held.contains(strPath) && CheckHeldElsewhere(strPath);
+}
+
+bool CUsbInUseList::CheckHeldElsewhere(const std::string& strPath)
+{
     CFileLock listLock(m_lockFolder);
     ReadAfresh();
     const bool bHeld = HeldElsewhere(strPath);
@@ -114,7 +123,7 @@ bool CUsbInUseList::IsFree(const std::string& strPath)
         m_store.DeleteValue(USB_IN_USE_KEY, strPath);
         m_store.Flush();
     }
-    return !bHeld;
+    return bHeld;
 }
 
 LinkError CUsbInUseList::Claim(const std::string& strPath)

@@ -28,6 +28,9 @@ public:
 
     // True when no running copy, this one included, has the device. Clears a stale entry.
     bool IsFree(const std::string& strPath);
+    // True when another running copy has the device; this copy's own claim does not count.
+    // Clears a stale entry.
+    bool IsHeldByAnotherCopy(const std::string& strPath);
     // Takes the device for this copy and lists it. Busy when another copy has it; None when this
     // copy has it already.
     LinkError Claim(const std::string& strPath);
@@ -45,6 +48,9 @@ private:
     class CFileLock;
     std::string LockPath(const std::string& strPath) const;
     bool HeldElsewhere(const std::string& strPath) const;
+    // HeldElsewhere for a device this copy does not hold, under the list's lock, a stale entry
+    // cleared. m_mutex held.
+    bool CheckHeldElsewhere(const std::string& strPath);
     void ReadAfresh();
 
     ISettingsStore& m_store;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "link/ClientSocket.h"
 #include "link/FirmwareCommands.h"
@@ -267,6 +268,34 @@ TEST_P(UsbFirmwareLink, AfterTheApplyCommandOnlyTheUpdatedProcessorIsOpenedAgain
     ASSERT_TRUE(Finished());
     m_rig.Stop();
     EXPECT_EQ(m_rig.emulator.State().firmware.lastMcu, mcu);
+    EXPECT_EQ(m_rig.hid.OpenCount(NEW_NODE), 1);
+    EXPECT_EQ(m_rig.hid.OpenCount(OTHER), 0);
+    EXPECT_TRUE(other.Log().empty());
+    m_rig.hid.Unplug(OTHER);  // before its processor goes
+}
+
+// A processor plugged in after Update was pressed, before the apply command, is on the bus when
+// the updated one leaves: the updated one is opened again where it came back, the other gets
+// nothing.
+TEST_P(UsbFirmwareLink, AProcessorPluggedInBeforeTheApplyCommandGetsNothing)
+{
+    constexpr char OTHER[] = "/dev/hidraw-another";  // listed before the node the updated one comes back at
+    CProcessorEmulator other;
+    bool bPlugged = false;  // the worker's
+    m_rig.link.SetFirmwarePacketSource([&] {
+        if (!g_bEnterUpdatePending && !std::exchange(bPlugged, true))
+            m_rig.hid.Plug(OTHER, other);  // the enter pattern has gone; the apply command is queued next
+        m_engine.NextFirmwarePacket();
+    });
+    const Bytes mcu = TestImage(1000);
+    ASSERT_TRUE(Start(McuFirmwareFile(mcu)));  // enumerates as the update dialog does: one processor
+    const bool bEnded = WaitUntil(
+        [&] { return m_posted.Count(WM_UPDATE_FINISHED) + m_posted.Count(WM_LINK_FAILED) > 0; }, WAIT);
+    m_rig.Stop();
+    ASSERT_TRUE(bEnded);
+    EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
+    EXPECT_EQ(m_rig.emulator.State().firmware.lastMcu, mcu);
+    EXPECT_EQ(g_strUsbDevicePath, NEW_NODE);
     EXPECT_EQ(m_rig.hid.OpenCount(NEW_NODE), 1);
     EXPECT_EQ(m_rig.hid.OpenCount(OTHER), 0);
     EXPECT_TRUE(other.Log().empty());

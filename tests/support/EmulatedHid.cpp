@@ -186,9 +186,21 @@ void CEmulatedHidBackend::Reenumerate(const std::string& strPath)
     if (!pPort)
         return;
     Unplug(strPath);
+    std::function<void(const std::string&)> fnOnLeave;
+    {
+        std::lock_guard lock(m_mutex);
+        m_returns.push_back({Clock::now() + m_returnDelay, m_strReturnPath.empty() ? strPath : m_strReturnPath,
+                             pPort->pEmulator, pPort->id});
+        fnOnLeave = m_fnOnLeave;
+    }
+    if (fnOnLeave)
+        fnOnLeave(strPath);
+}
+
+void CEmulatedHidBackend::SetOnReenumerate(std::function<void(const std::string& strPath)> fnOnLeave)
+{
     std::lock_guard lock(m_mutex);
-    m_returns.push_back({Clock::now() + m_returnDelay, m_strReturnPath.empty() ? strPath : m_strReturnPath,
-                         pPort->pEmulator, pPort->id});
+    m_fnOnLeave = std::move(fnOnLeave);
 }
 
 void CEmulatedHidBackend::PlugReturnedDevices()

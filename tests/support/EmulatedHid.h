@@ -6,6 +6,7 @@
 // The backend must outlive the devices it opened.
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <vector>
 #include <memory>
@@ -36,6 +37,9 @@ public:
     int OpenAttempts(const std::string& strPath) const;
     // Where and how late a device that re-enumerates comes back (default: the same path, at once).
     void SetReenumeration(const std::string& strNewPath, std::chrono::milliseconds delay);
+    // Runs each time a device has left the bus to come back, on the thread that read its last
+    // reply, no lock held: what happens on the bus while it is away.
+    void SetOnReenumerate(std::function<void(const std::string& strPath)> fnOnLeave);
 
     std::vector<HidDeviceInfo> Enumerate(const HidDeviceId& id) override;
     HidOpenResult Open(const std::string& strPath) override;
@@ -62,4 +66,5 @@ private:
     std::vector<Return> m_returns;
     std::string m_strReturnPath;  // empty: the same path
     std::chrono::milliseconds m_returnDelay{0};
+    std::function<void(const std::string&)> m_fnOnLeave;
 };

@@ -375,7 +375,7 @@ TEST_P(Screenshots, MessageAndProgressDialogs)
             int LoadFirmwareFile() override { return 0; }
             int DisconnectLink() override { return 0; }
             int FindHidDevices() override { return 0; }
-            int IsUsbPathFree(const std::string&) override { return 0; }
+            int IsUsbPathHeldByAnotherCopy(const std::string&) override { return 0; }
             int IsNetworkReachable() override { return 0; }
             int ConnectUsbForUpdate(const std::string&) override { return 0; }
             int ConnectNetworkForUpdate() override { return 0; }

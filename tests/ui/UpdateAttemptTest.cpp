@@ -1,6 +1,7 @@
 // The main view after a firmware update attempt that ended without a link, over USB and over the
 // network: the poll gave up, or Quit ended its wait. When the processor comes back it is connected
-// as ever: plugged in, found by the network link check, and by the connect button.
+// as ever: plugged in, found by the network link check, and by the connect button. An update whose
+// processor cannot be told apart from another after the apply command ends told, never written.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -129,3 +130,64 @@ INSTANTIATE_TEST_SUITE_P(Link, ViewAfterUpdateAttempt,
                          testing::Combine(testing::Values(LinkWay::Usb, LinkWay::Net),
                                           testing::Values(AttemptEnd::PollGivesUp, AttemptEnd::QuitWhileWaiting)),
                          AttemptName);
+
+namespace {
+
+// The update dialog over the view connected to its processor on USB.
+class ViewUpdatingOnUsb : public ViewOnLink {
+protected:
+    void SetUp() override
+    {
+        g_strFirmwareFile = m_files.Write(McuFirmwareFile(TestImage(200)));
+        Start(LinkWay::Usb, true, FastUpdateTimeouts());
+    }
+    void TearDown() override
+    {
+        delete m_pDlg;
+        ViewOnLink::TearDown();
+        m_hid.SetOnReenumerate({});
+        g_strFirmwareFile.clear();
+    }
+
+    CTempFirmwareFiles m_files;
+    CProcessorEmulator m_other;
+    CUpgradeDlg* m_pDlg = nullptr;
+};
+
+}  // namespace
+
+// After the apply command the processor leaves the bus, and while it is away another is plugged
+// in: two new nodes, and neither is known to be the processor being updated. Neither is opened or
+// written to; the update ends with its failure and the reason, never a success. A later failed
+// connect tells its own reason.
+TEST_F(ViewUpdatingOnUsb, TwoNewProcessorsAfterTheApplyCommandGetNothingAndTheUserIsTold)
+{
+    static constexpr char RETURNED[] = "/dev/hidraw-emulated-after-apply";
+    static constexpr char OTHER[] = "/dev/hidraw-another";
+    ASSERT_TRUE(WaitSynced());
+    m_hid.SetReenumeration(RETURNED, 0ms);
+    m_hid.SetOnReenumerate([this](const std::string&) { m_hid.Plug(OTHER, m_other); });
+    m_boxes.shown.clear();
+
+    m_pDlg = new CUpgradeDlg(*m_pView);
+    m_pDlg->Create(m_pView);
+    m_pDlg->Show();
+    wxWindow* pUpdate = m_pDlg->FindWindow(WxId(CUpgradeDlg::IDC_UPDATE));
+    wxCommandEvent click(wxEVT_BUTTON, pUpdate->GetId());
+    pUpdate->ProcessWindowEvent(click);
+    ASSERT_TRUE(SettleUntil([this] { return m_boxes.shown.size() >= 2 && !m_pView->IsOnline(); }));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"The firmware update failed", g_strUsbAmbiguousEn}));
+    EXPECT_TRUE(SettleUntil([this] { return m_pDlg->Tip()->GetLabel() == "The firmware update failed"; }));
+    for (const char* szPath : {RETURNED, OTHER}) {
+        EXPECT_EQ(m_hid.OpenAttempts(szPath), 0) << szPath;
+        EXPECT_TRUE(m_hid.WrittenReports(szPath).empty()) << szPath;
+    }
+    EXPECT_TRUE(m_other.Log().empty());
+    EXPECT_EQ(m_emulator.State().firmware.nUpdates, 0);
+
+    m_hid.Unplug(RETURNED);
+    m_hid.Unplug(OTHER);
+    m_boxes.shown.clear();
+    Command(m_pView, ID_CONNECT_USB);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Connection failure!"}));
+}

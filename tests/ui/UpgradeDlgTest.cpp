@@ -61,7 +61,10 @@ public:
         return 0;
     }
     int FindHidDevices() override { return m_rig.link.FindHidDevices(); }
-    int IsUsbPathFree(const std::string& strPath) override { return m_rig.link.IsUsbPathFree(strPath); }
+    int IsUsbPathHeldByAnotherCopy(const std::string& strPath) override
+    {
+        return m_rig.link.IsUsbPathHeldByAnotherCopy(strPath);
+    }
     int IsNetworkReachable() override { return m_rig.net.m_bReachable; }
     int ConnectUsbForUpdate(const std::string& strPath) override { return m_connect.ConnectUsbForUpdate(strPath); }
     int ConnectNetworkForUpdate() override { return m_connect.ConnectNetworkForUpdate(); }
@@ -93,16 +96,20 @@ private:
     CUpdateConnect m_connect;
 };
 
-// Answers the device popup with the item whose label is given, recording the labels offered.
+// Answers the device popup with the item whose label is given, recording the labels offered;
+// whileOpen runs while the popup is open, before the answer.
 class CTestUpgradeDlg : public CUpgradeDlg {
 public:
     using CUpgradeDlg::CUpgradeDlg;
     std::string strPick;
     std::vector<std::string> offered;
+    std::function<void()> whileOpen;
 
 protected:
     void ShowPopup(wxMenu& menu, const wxPoint&) override
     {
+        if (whileOpen)
+            whileOpen();
         offered.clear();
         for (const wxMenuItem* pItem : menu.GetMenuItems()) {
             offered.push_back(pItem->GetItemLabelText().utf8_string());
@@ -427,6 +434,32 @@ TEST_P(UpgradeDlgChoice, ADeviceAnotherCopyHasIsToldAndNothingIsUpdated)
     EXPECT_TRUE(m_rig.hid.WrittenReports(SECOND).empty());
     EXPECT_EQ(m_rig.emulator.State().firmware.loader, EmuLoader::Off);
     EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 0);
+    m_rig.hid.Unplug(SECOND);
+}
+
+// While the popup is open the view connects by itself to a processor (plugged in, say): that
+// processor, chosen, is updated. This copy's own link is not another copy's; the update closes it
+// before it opens the device.
+TEST_P(UpgradeDlgChoice, TheDeviceThisCopyConnectedToWhileThePopupWasOpenIsUpdated)
+{
+    constexpr char SECOND[] = "/dev/hidraw-second";
+    CProcessorEmulator second;
+    m_rig.hid.Plug(SECOND, second);
+    CTestUpgradeDlg& dlg = Open();
+    dlg.whileOpen = [this] {
+        ASSERT_TRUE(m_rig.Open());  // the first free processor, offered as USB1
+        m_rig.Start();
+    };
+    dlg.strPick = "USB1";
+    Click(CUpgradeDlg::IDC_UPDATE);
+    EXPECT_EQ(dlg.offered, (std::vector<std::string>{"USB1", "USB2"}));
+    ASSERT_TRUE(m_boxes.shown.empty()) << m_boxes.shown[0].text;
+    ASSERT_TRUE(PumpUntil([&] { return Tip() == "Update successfully"; }));
+    ASSERT_TRUE(PumpUntil([&] { return g_bUpdating == 0; }));  // the view ended the update
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, "Update successfully");
+    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 1);
+    EXPECT_TRUE(m_rig.hid.WrittenReports(SECOND).empty());
     m_rig.hid.Unplug(SECOND);
 }
 
