@@ -53,7 +53,10 @@ bool ReadWholeFile(const std::string& strPath, std::string& bytes, std::size_t n
 
 bool WriteFileReplacing(const std::string& strPath, std::string_view bytes)
 {
-    std::string strTemp = strPath + ".XXXXXX";
+    // A short name in the target's folder: the target's own name may already be as long as the
+    // file system allows, and a rename within one folder replaces the target in one step.
+    const std::size_t nSlash = strPath.rfind('/');
+    std::string strTemp = strPath.substr(0, nSlash == std::string::npos ? 0 : nSlash + 1) + ".tarvi-XXXXXX";
     const int fd = ::mkostemp(strTemp.data(), O_CLOEXEC);
     if (fd < 0) {
         Trace("Cannot create a file beside %s: %s\n", strPath.c_str(), std::strerror(errno));

@@ -763,4 +763,34 @@ TEST(SafeFile, ASaveReplacesTheFileWholeOrNotAtAll)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);  // no temporary file left
 }
 
+// Mended: the temporary file of a save bore the target's name and seven bytes more, so a name of
+// 249 to 255 bytes could not be saved. Any name the file system takes is saved by a rename of a
+// file of a short name in the same folder: a second name of the old file keeps the old bytes.
+TEST(SafeFile, ANameAsLongAsTheFileSystemTakesIsSavedByReplacing)
+{
+    const std::string folder = ConfigFolder() + "/saves";
+    std::filesystem::create_directories(folder);
+    std::string chinese;
+    while (chinese.size() < 255)
+        chinese += "前";
+    for (const std::string& name : {std::string(255, 'n'), chinese}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder + "/" + name;
+        ASSERT_TRUE(WriteFileReplacing(path, "first"));
+        std::filesystem::create_hard_link(path, folder + "/first");
+        ASSERT_TRUE(WriteFileReplacing(path, "second"));
+        Bytes bytes;
+        ASSERT_TRUE(ReadWholeFile(path, bytes, 100));
+        EXPECT_EQ(bytes, "second");
+        ASSERT_TRUE(ReadWholeFile(folder + "/first", bytes, 100));
+        EXPECT_EQ(bytes, "first");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+        std::filesystem::remove(path);
+        std::filesystem::remove(folder + "/first");
+    }
+    // A name the file system does not take fails and leaves nothing behind.
+    EXPECT_FALSE(WriteFileReplacing(folder + "/" + std::string(256, 'n'), "data"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
 }  // namespace

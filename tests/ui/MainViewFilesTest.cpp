@@ -369,6 +369,52 @@ TEST_F(MainViewFiles, AFailedSaveSaysSoAndKeepsTheOldFile)
     EXPECT_TRUE(std::filesystem::is_directory(Path("kept.TarviC1/inside")));
 }
 
+// Mended: a file name as long as the file system takes (255 bytes, about 81 Chinese characters)
+// could not be saved ("Save presets file error!"): the temporary file beside it bore its name and
+// seven bytes more. Every kind saves under such a name and replaces the file there in one step:
+// a second name of the old file still holds the old bytes, and no temporary file is left.
+TEST_F(MainViewFiles, AFileNameAsLongAsTheFileSystemTakesSavesForEveryKind)
+{
+    struct Kind {
+        const char* szExt;
+        std::function<int()> save;
+        std::size_t nSize;
+    };
+    const Kind kinds[] = {
+        {".TarviC1", [this] { return m_pView->SavePresetFile(); }, PRESET_FILE_SIZE},
+        {".TarviAC1", [this] { return m_pView->ChooseAllPresetsFile() && m_pView->SaveAllPresetsFile(); },
+         ALL_PRESETS_FILE_SIZE},
+        {".TarviMAP1", [this] { return m_pView->SaveOutputMapFile(); }, OUT_MAP_FILE_SIZE},
+    };
+    constexpr std::size_t kNameMax = 255;
+    CMessageBoxRecorder boxes;
+    boxes.answer = IDYES;  // to replacing the file
+    for (const Kind& kind : kinds) {
+        const std::size_t nStem = kNameMax - std::strlen(kind.szExt);
+        std::string strChinese;
+        while (strChinese.size() + 3 <= nStem)
+            strChinese += "前";
+        strChinese.resize(nStem, 'x');
+        for (const std::string& strStem : {std::string(nStem, 'n'), strChinese}) {
+            const std::string strName = strStem + kind.szExt;
+            SCOPED_TRACE(strName);
+            ASSERT_EQ(strName.size(), kNameMax);
+            std::filesystem::remove_all(m_strFolder);
+            std::filesystem::create_directories(m_strFolder);
+            std::ofstream(Path(strName)) << "old";
+            std::filesystem::create_hard_link(Path(strName), Path("old"));
+            Answer({Path(strName)});
+            EXPECT_EQ(kind.save(), 1);
+            EXPECT_EQ(ReadFile(Path(strName)).size(), kind.nSize);
+            EXPECT_EQ(ReadFile(Path("old")), "old");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_strFolder), {}), 2);
+        }
+    }
+    // Only the overwrite questions: no error.
+    for (const CMessageBoxRecorder::Shown& box : boxes.shown)
+        EXPECT_EQ(box.type, MB_YESNO) << box.text;
+}
+
 // Mended: a name typed without the extension gets it before the overwrite question, so the
 // existing file of that name is never replaced without asking. An extension in other letters is
 // not the kind's: the kind's is added and that file is asked about too.
