@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-// Reads the whole file into `bytes`; false when it cannot be read or holds more than nMaxBytes.
+// Reads the whole file into `bytes`; false when it cannot be read, holds more than nMaxBytes or is
+// not a regular file (a fifo, socket, device or folder is refused at once, never waited on). Every
+// load of a file the user chose reads through here.
 bool ReadWholeFile(const std::string& strPath, std::string& bytes, std::size_t nMaxBytes);
 
 // Writes the bytes to a temporary file of a short name in the target's folder, checking every

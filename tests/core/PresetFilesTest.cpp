@@ -18,6 +18,7 @@
 #include "platform/LinkLock.h"
 #include "platform/SafeFile.h"
 #include "tests/support/DeviceStateSnapshot.h"
+#include "tests/support/FilesNoLoadTakes.h"
 #include "tests/support/ProcessorEmulator.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ThreadChecks.h"
@@ -791,6 +792,33 @@ TEST(SafeFile, ANameAsLongAsTheFileSystemTakesIsSavedByReplacing)
     // A name the file system does not take fails and leaves nothing behind.
     EXPECT_FALSE(WriteFileReplacing(folder + "/" + std::string(256, 'n'), "data"));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// Mended: the open of a fifo chosen as a file waited for a writer that might never come, the
+// window frozen. Only a regular file is read, through a symlink too; anything else is refused at
+// once.
+TEST(SafeFile, OnlyARegularFileIsRead)
+{
+    const std::string folder = ConfigFolder() + "/chosen";
+    std::filesystem::create_directories(folder);
+    const CFilesNoLoadTakes chosen(folder);
+    Bytes bytes;
+    for (const ChosenFile& file : chosen.All()) {
+        SCOPED_TRACE(file.strWhat);
+        bytes = "before";
+        bool bRead = true;
+        EXPECT_TRUE(chosen.Returns([&] { bRead = ReadWholeFile(file.strPath, bytes, 1 << 20); }));
+        EXPECT_FALSE(bRead);
+        EXPECT_TRUE(bytes.empty());
+    }
+    ASSERT_TRUE(WriteFileReplacing(folder + "/file", "bytes"));
+    std::filesystem::create_symlink("file", folder + "/link");
+    ASSERT_TRUE(ReadWholeFile(folder + "/link", bytes, 100));
+    EXPECT_EQ(bytes, "bytes");
+    // A file longer than its size when opened, as one that grows while it is read, stops at the
+    // bound (the kernel's status files tell a size of 0).
+    EXPECT_FALSE(ReadWholeFile("/proc/self/status", bytes, 16));
+    EXPECT_TRUE(bytes.empty());
 }
 
 }  // namespace
