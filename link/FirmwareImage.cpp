@@ -1,7 +1,8 @@
 #include "link/FirmwareImage.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "platform/SafeFile.h"
 
 namespace {
 constexpr BYTE DSP_TAG[FW_TAG_SIZE] = {'W', 'D', 'S', 'P'};
@@ -97,15 +98,8 @@ FirmwareFileError ParseFirmwareFile(std::span<const BYTE> file, FirmwareImages& 
 FirmwareFileError ReadFirmwareFile(const std::string& strPath, FirmwareImages& images)
 {
     images = {};
-    std::ifstream file(strPath, std::ios::binary | std::ios::ate);
-    if (!file)
+    std::string bytes;
+    if (!ReadWholeFile(strPath, bytes, FW_MAX_FILE_SIZE))
         return FirmwareFileError::Unreadable;
-    const std::streamoff nSize = file.tellg();
-    if (nSize < 0 || static_cast<std::uint64_t>(nSize) > FW_MAX_FILE_SIZE)
-        return FirmwareFileError::Unreadable;
-    std::vector<BYTE> bytes(static_cast<std::size_t>(nSize));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), nSize))
-        return FirmwareFileError::Unreadable;
-    return ParseFirmwareFile(bytes, images);
+    return ParseFirmwareFile(std::span(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()), images);
 }

@@ -23,7 +23,7 @@ constexpr std::size_t FW_MAX_FILE_SIZE = 16u << 20;
 // Why a file was refused; every refusal shows the same file error to the user.
 enum class FirmwareFileError {
     None,
-    Unreadable,      // cannot be opened or read, or longer than FW_MAX_FILE_SIZE
+    Unreadable,      // cannot be opened or read, not a regular file, or longer than FW_MAX_FILE_SIZE
     NoTag,           // neither kind's tag where it must stand
     McuTooShort,     // an MCU part without its first four bytes
     SecondTagCut,    // a DSP file that ends inside its second tag
@@ -51,5 +51,5 @@ BYTE McuChecksum(std::span<const BYTE> mcu);
 // Splits a whole file into its images; on an error `images` is left empty.
 FirmwareFileError ParseFirmwareFile(std::span<const BYTE> file, FirmwareImages& images);
 
-// Reads and splits the file at the path.
+// Reads and splits the file at the path (ReadWholeFile: a regular file only).
 FirmwareFileError ReadFirmwareFile(const std::string& strPath, FirmwareImages& images);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -23,20 +24,42 @@ bool WriteAll(int fd, std::string_view bytes)
     }
     return true;
 }
+
+// The open descriptor names a regular file no larger than nMaxBytes, ready for blocking reads.
+// Anything else sets errno (0 for a file too large, as a read past the bound does).
+bool IsReadableFile(int fd, const std::string& strPath, std::size_t nMaxBytes)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode)) {
+        Trace("Not a regular file, not read: %s\n", strPath.c_str());
+        errno = S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
+        return false;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > nMaxBytes) {
+        errno = 0;
+        return false;
+    }
+    const int nFlags = ::fcntl(fd, F_GETFL);
+    return nFlags >= 0 && ::fcntl(fd, F_SETFL, nFlags & ~O_NONBLOCK) == 0;
+}
 }  // namespace
 
 bool ReadWholeFile(const std::string& strPath, std::string& bytes, std::size_t nMaxBytes)
 {
     bytes.clear();
-    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK the open of a fifo waits for a writer that may never come.
+    const int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
+    bool bOk = IsReadableFile(fd, strPath, nMaxBytes);
     char buffer[4096];
-    bool bOk = true;
-    for (;;) {
+    while (bOk) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;
+        // A file that grows while it is read stops at the bound.
         if (count < 0 || bytes.size() + static_cast<std::size_t>(count) > nMaxBytes) {
             bOk = false;
             break;
@@ -45,7 +68,9 @@ bool ReadWholeFile(const std::string& strPath, std::string& bytes, std::size_t n
             break;
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
+    const int nErrno = errno;
     ::close(fd);
+    errno = nErrno;
     if (!bOk)
         bytes.clear();
     return bOk;
@@ -53,7 +78,10 @@ bool ReadWholeFile(const std::string& strPath, std::string& bytes, std::size_t n
 
 bool WriteFileReplacing(const std::string& strPath, std::string_view bytes)
 {
-    std::string strTemp = strPath + ".XXXXXX";
+    // A short name in the target's folder: the target's own name may already be as long as the
+    // file system allows, and a rename within one folder replaces the target in one step.
+    const std::size_t nSlash = strPath.rfind('/');
+    std::string strTemp = strPath.substr(0, nSlash == std::string::npos ? 0 : nSlash + 1) + ".tarvi-XXXXXX";
     const int fd = ::mkostemp(strTemp.data(), O_CLOEXEC);
     if (fd < 0) {
         Trace("Cannot create a file beside %s: %s\n", strPath.c_str(), std::strerror(errno));

@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
-// Reads the whole file into `bytes`; false when it cannot be read or holds more than nMaxBytes.
+// Reads the whole file into `bytes`; false when it cannot be read, holds more than nMaxBytes or is
+// not a regular file (a fifo, socket, device or folder is refused at once, never waited on). Every
+// load of a file the user chose reads through here.
 bool ReadWholeFile(const std::string& strPath, std::string& bytes, std::size_t nMaxBytes);
 
-// Writes the bytes to a temporary file beside the target, checking every write, the flush to the
-// disk and the close, and then renames it over the target. False (the old file as it was, no
-// temporary file left) when any step fails.
+// Writes the bytes to a temporary file of a short name in the target's folder, checking every
+// write, the flush to the disk and the close, and then renames it over the target, so any name the
+// file system takes can be saved. False (the old file as it was, no temporary file left) when any
+// step fails.
 bool WriteFileReplacing(const std::string& strPath, std::string_view bytes);

@@ -16,6 +16,7 @@
 #include "model/CommandFrame.h"
 #include "model/StdAfx.h"
 #include "platform/SettingsStore.h"
+#include "tests/support/FilesNoLoadTakes.h"
 #include "tests/support/FirmwareFiles.h"
 #include "tests/support/FrameBytes.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -284,6 +285,26 @@ TEST_F(FirmwareUpdate, AFileThatCannotBeOpenedIsForgotten)
     EXPECT_EQ(boxes.shown[0].text, "更新文件错误!");
     EXPECT_EQ(boxes.shown[0].code, -2);
     EXPECT_TRUE(g_strFirmwareFile.empty());
+}
+
+// Mended: the open of a fifo chosen as the firmware file waited for a writer that might never
+// come. A path to anything but a regular file (a fifo, a socket, a device, a folder), a symlink
+// loop, a file far too large or one deleted is refused at once, like a file that cannot be opened.
+TEST_F(FirmwareUpdate, APathThatIsNoRegularFileIsRefusedAtOnceAndForgotten)
+{
+    const CFilesNoLoadTakes chosen(files.Folder());
+    for (const ChosenFile& file : chosen.All()) {
+        SCOPED_TRACE(file.strWhat);
+        boxes.shown.clear();
+        g_strFirmwareFile = file.strPath;
+        int nLoaded = 1;
+        EXPECT_TRUE(chosen.Returns([&] { nLoaded = engine.LoadFirmwareFile(); }));
+        EXPECT_EQ(nLoaded, 0);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Update file error!");
+        EXPECT_TRUE(g_strFirmwareFile.empty());
+        EXPECT_TRUE(Drain(engine, command).empty());
+    }
 }
 
 TEST_F(FirmwareUpdate, SettingsRememberTheFileAndItsFolder)

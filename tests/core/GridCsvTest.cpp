@@ -10,6 +10,7 @@
 #include "grid/GridCsv.h"
 #include "model/StdAfx.h"
 #include "tests/core/RecordingGridHost.h"
+#include "tests/support/FilesNoLoadTakes.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedFlag.h"
 
@@ -163,20 +164,27 @@ TEST_F(GridCsvFiles, AFileThatCannotBeTakenLeavesTheGridAsItWas)
         std::string strPath;
         const char* szMessage;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"missing", PathOf("missing.csv"), "The file could not be read:"},
         {"a folder", m_dir.string(), "The file could not be read:"},
         {"GBK bytes", Write("gbk.csv", "No.,\xC3\xFB\xB3\xC6\r\n1,a\r\n"), "The file is not UTF-8 text"},
         {"binary", Write("binary.csv", std::string("PK\x03\x04\0\0", 6)), "The file is not UTF-8 text"},
     };
+    // Nor is a fifo waited on, or a socket or a device node read.
+    const CFilesNoLoadTakes chosen(m_dir.string());
+    for (const ChosenFile& file : chosen.NotRegular())
+        cases.push_back({file.strWhat.c_str(), file.strPath, "The file could not be read:"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
         m_boxes.shown.clear();
-        EXPECT_FALSE(f.grid.LoadCsvFile(c.strPath));
+        bool bLoaded = true;
+        EXPECT_TRUE(chosen.Returns([&] { bLoaded = f.grid.LoadCsvFile(c.strPath); }));
+        EXPECT_FALSE(bLoaded);
         EXPECT_EQ(TextsOf(f.grid), before);
         ASSERT_EQ(m_boxes.shown.size(), 1u);
         EXPECT_EQ(m_boxes.shown[0].text.rfind(c.szMessage, 0), 0u) << m_boxes.shown[0].text;
         EXPECT_NE(m_boxes.shown[0].text.find(c.strPath), std::string::npos);
+        EXPECT_EQ(m_boxes.shown[0].text.find("too large"), std::string::npos);
         EXPECT_EQ(m_boxes.shown[0].code, CAPTION_WARNING_EN);
     }
 }

@@ -18,6 +18,7 @@
 #include "platform/LinkLock.h"
 #include "platform/SafeFile.h"
 #include "tests/support/DeviceStateSnapshot.h"
+#include "tests/support/FilesNoLoadTakes.h"
 #include "tests/support/ProcessorEmulator.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ThreadChecks.h"
@@ -761,6 +762,63 @@ TEST(SafeFile, ASaveReplacesTheFileWholeOrNotAtAll)
     EXPECT_TRUE(std::filesystem::is_directory(blocked + "/inside"));
     EXPECT_FALSE(WriteFileReplacing(folder + "/missing/a.TarviC1", "data"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);  // no temporary file left
+}
+
+// Mended: the temporary file of a save bore the target's name and seven bytes more, so a name of
+// 249 to 255 bytes could not be saved. Any name the file system takes is saved by a rename of a
+// file of a short name in the same folder: a second name of the old file keeps the old bytes.
+TEST(SafeFile, ANameAsLongAsTheFileSystemTakesIsSavedByReplacing)
+{
+    const std::string folder = ConfigFolder() + "/saves";
+    std::filesystem::create_directories(folder);
+    std::string chinese;
+    while (chinese.size() < 255)
+        chinese += "前";
+    for (const std::string& name : {std::string(255, 'n'), chinese}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder + "/" + name;
+        ASSERT_TRUE(WriteFileReplacing(path, "first"));
+        std::filesystem::create_hard_link(path, folder + "/first");
+        ASSERT_TRUE(WriteFileReplacing(path, "second"));
+        Bytes bytes;
+        ASSERT_TRUE(ReadWholeFile(path, bytes, 100));
+        EXPECT_EQ(bytes, "second");
+        ASSERT_TRUE(ReadWholeFile(folder + "/first", bytes, 100));
+        EXPECT_EQ(bytes, "first");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+        std::filesystem::remove(path);
+        std::filesystem::remove(folder + "/first");
+    }
+    // A name the file system does not take fails and leaves nothing behind.
+    EXPECT_FALSE(WriteFileReplacing(folder + "/" + std::string(256, 'n'), "data"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// Mended: the open of a fifo chosen as a file waited for a writer that might never come, the
+// window frozen. Only a regular file is read, through a symlink too; anything else is refused at
+// once.
+TEST(SafeFile, OnlyARegularFileIsRead)
+{
+    const std::string folder = ConfigFolder() + "/chosen";
+    std::filesystem::create_directories(folder);
+    const CFilesNoLoadTakes chosen(folder);
+    Bytes bytes;
+    for (const ChosenFile& file : chosen.All()) {
+        SCOPED_TRACE(file.strWhat);
+        bytes = "before";
+        bool bRead = true;
+        EXPECT_TRUE(chosen.Returns([&] { bRead = ReadWholeFile(file.strPath, bytes, 1 << 20); }));
+        EXPECT_FALSE(bRead);
+        EXPECT_TRUE(bytes.empty());
+    }
+    ASSERT_TRUE(WriteFileReplacing(folder + "/file", "bytes"));
+    std::filesystem::create_symlink("file", folder + "/link");
+    ASSERT_TRUE(ReadWholeFile(folder + "/link", bytes, 100));
+    EXPECT_EQ(bytes, "bytes");
+    // A file longer than its size when opened, as one that grows while it is read, stops at the
+    // bound (the kernel's status files tell a size of 0).
+    EXPECT_FALSE(ReadWholeFile("/proc/self/status", bytes, 16));
+    EXPECT_TRUE(bytes.empty());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -199,17 +202,21 @@ TEST(FileSettingsStore, ADamagedFileIsReadAsFarAsItCanBe)
     }
 }
 
-// The file cannot be mended where its folder takes no new file (here: the temporary file's name
-// would be too long): the store reads what it can and reports that it stores nothing.
+// The file cannot be mended where its folder takes no new file (here: the file reached through the
+// kernel's folder of the process's open files, where no user, root neither, makes a file): the
+// store reads what it can and reports that it stores nothing.
 TEST(FileSettingsStore, ADamagedFileThatCannotBeMendedIsReadAndLeftAsItIs)
 {
-    const std::string path = ConfigFolder() + "/unmended/" + std::string(250, 's') + ".ini";
+    const std::string path = ConfigFolder() + "/unmended/settings.ini";
     const std::string text = "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/home/u\n=1\n";
     WriteFile(path, text);
-    auto store = OpenQuietly(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    auto store = OpenQuietly("/proc/self/fd/" + std::to_string(fd));
     EXPECT_EQ(store->ReadString(kPcFile, "File_Path"), "/home/u");
     EXPECT_TRUE(store->WriteString(kPcFile, "Line_Set", "3"));
     EXPECT_EQ(store->ReadString(kPcFile, "Line_Set"), "3");
     EXPECT_FALSE(store->Flush());
     EXPECT_EQ(ReadFile(path), text);
+    ::close(fd);
 }

@@ -15,6 +15,7 @@
 
 #include "app/HalvekView.h"
 #include "app/MainFrm.h"
+#include "app/ViewIds.h"
 #include "controls/ControlIds.h"
 #include "controls/FileDialogST.h"
 #include "controls/NumEdit.h"
@@ -24,6 +25,7 @@
 #include "model/HalvekDoc.h"
 #include "model/InputSourceTable.h"
 #include "model/StdAfx.h"
+#include "pages/Level_Delay_Dlg.h"
 #include "pages/OutRoute_Dlg.h"
 #include "pages/OutRoute_DlgIds.h"
 #include "pages/OutputDlg.h"
@@ -34,6 +36,7 @@
 #include "tests/support/DeviceStateSnapshot.h"
 #include "tests/support/DialogItem.h"
 #include "tests/support/EmulatedHid.h"
+#include "tests/support/FilesNoLoadTakes.h"
 #include "tests/support/LinkRig.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ProcessorEmulator.h"
@@ -284,7 +287,8 @@ TEST_F(MainViewFiles, AnOutputMapSavedAndLoadedRestoresRolesAndCrossovers)
 }
 
 // Mended: a file that cannot be read, is cut short, too long or of another kind is refused
-// whole, with its kind's message; nothing changes and the link lock is free.
+// whole, with its kind's message; nothing changes and the link lock is free. A fifo chosen kept the
+// window waiting for a writer: it, a socket or a device node is refused at once as well.
 TEST_F(MainViewFiles, ARefusedFileChangesNothingAndShowsItsMessage)
 {
     Answer({Path("p"), Path("m")});
@@ -313,26 +317,29 @@ TEST_F(MainViewFiles, ARefusedFileChangesNothingAndShowsItsMessage)
         {[&] { return m_pView->LoadAllPresetsFile(); }, all, preset, "Read all presets file error!", "读整机场景文件错误!"},
         {[&] { return m_pView->LoadOutputMapFile(); }, map, all, "Read output map error!", "读输出配置错误!"},
     };
+    const CFilesNoLoadTakes chosen(m_strFolder);
     for (const Kind& kind : kinds) {
-        const std::vector<std::pair<const char*, std::optional<std::string>>> files = {
+        const std::pair<const char*, std::string> written[] = {
             {"truncated", kind.own.substr(0, kind.own.size() - 1)},
             {"signature only", kind.own.substr(0, 5)},
             {"too long", kind.own + '\0'},
             {"another kind", kind.foreign},
-            {"missing", std::nullopt},
+            {"empty", ""},
         };
-        for (const auto& [szCase, bytes] : files) {
-            SCOPED_TRACE(std::string(kind.szEnglish) + " " + szCase);
-            const std::string strPath = Path("refused.data");
-            std::filesystem::remove(strPath);
-            if (bytes) {
-                ASSERT_TRUE(WriteFileReplacing(strPath, *bytes));
-            }
+        std::vector<ChosenFile> files = chosen.All();
+        for (const auto& [szCase, bytes] : written) {
+            files.push_back({szCase, Path(std::string(szCase) + ".data")});
+            ASSERT_TRUE(WriteFileReplacing(files.back().strPath, bytes));
+        }
+        for (const ChosenFile& file : files) {
+            SCOPED_TRACE(std::string(kind.szEnglish) + " " + file.strWhat);
             for (int bChinese : {0, 1}) {
                 g_bChinese = bChinese;
                 boxes.shown.clear();
-                Answer({strPath});
-                EXPECT_EQ(kind.load(), 0);
+                Answer({file.strPath});
+                int nLoaded = 1;
+                EXPECT_TRUE(chosen.Returns([&] { nLoaded = kind.load(); }));
+                EXPECT_EQ(nLoaded, 0);
                 ASSERT_EQ(boxes.shown.size(), 1u);
                 EXPECT_EQ(boxes.shown[0].text, bChinese ? kind.szChinese : kind.szEnglish);
                 EXPECT_EQ(boxes.shown[0].code, bChinese ? -2 : -3);
@@ -367,6 +374,52 @@ TEST_F(MainViewFiles, AFailedSaveSaysSoAndKeepsTheOldFile)
     EXPECT_EQ(m_pView->SavePresetFile(), 0);
     EXPECT_EQ(boxes.shown.back().text, "保存场景文件错误!");
     EXPECT_TRUE(std::filesystem::is_directory(Path("kept.TarviC1/inside")));
+}
+
+// Mended: a file name as long as the file system takes (255 bytes, about 81 Chinese characters)
+// could not be saved ("Save presets file error!"): the temporary file beside it bore its name and
+// seven bytes more. Every kind saves under such a name and replaces the file there in one step:
+// a second name of the old file still holds the old bytes, and no temporary file is left.
+TEST_F(MainViewFiles, AFileNameAsLongAsTheFileSystemTakesSavesForEveryKind)
+{
+    struct Kind {
+        const char* szExt;
+        std::function<int()> save;
+        std::size_t nSize;
+    };
+    const Kind kinds[] = {
+        {".TarviC1", [this] { return m_pView->SavePresetFile(); }, PRESET_FILE_SIZE},
+        {".TarviAC1", [this] { return m_pView->ChooseAllPresetsFile() && m_pView->SaveAllPresetsFile(); },
+         ALL_PRESETS_FILE_SIZE},
+        {".TarviMAP1", [this] { return m_pView->SaveOutputMapFile(); }, OUT_MAP_FILE_SIZE},
+    };
+    constexpr std::size_t kNameMax = 255;
+    CMessageBoxRecorder boxes;
+    boxes.answer = IDYES;  // to replacing the file
+    for (const Kind& kind : kinds) {
+        const std::size_t nStem = kNameMax - std::strlen(kind.szExt);
+        std::string strChinese;
+        while (strChinese.size() + 3 <= nStem)
+            strChinese += "前";
+        strChinese.resize(nStem, 'x');
+        for (const std::string& strStem : {std::string(nStem, 'n'), strChinese}) {
+            const std::string strName = strStem + kind.szExt;
+            SCOPED_TRACE(strName);
+            ASSERT_EQ(strName.size(), kNameMax);
+            std::filesystem::remove_all(m_strFolder);
+            std::filesystem::create_directories(m_strFolder);
+            std::ofstream(Path(strName)) << "old";
+            std::filesystem::create_hard_link(Path(strName), Path("old"));
+            Answer({Path(strName)});
+            EXPECT_EQ(kind.save(), 1);
+            EXPECT_EQ(ReadFile(Path(strName)).size(), kind.nSize);
+            EXPECT_EQ(ReadFile(Path("old")), "old");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_strFolder), {}), 2);
+        }
+    }
+    // Only the overwrite questions: no error.
+    for (const CMessageBoxRecorder::Shown& box : boxes.shown)
+        EXPECT_EQ(box.type, MB_YESNO) << box.text;
 }
 
 // Mended: a name typed without the extension gets it before the overwrite question, so the
@@ -711,6 +764,52 @@ TEST_F(MainViewFilesOnLink, ADamagedPresetFileSendsNothing)
         EXPECT_TRUE(PackedData(Data()) == fields);
         EXPECT_FALSE(g_csLink.HeldByThisThread());
     }
+}
+
+// Mended: a fifo chosen as a file froze the window until another program opened it for writing.
+// A fifo, a socket or a device node chosen through the window's commands for any kind is refused
+// at once with the kind's message, nothing reaches the processor, and the window goes on answering.
+TEST_F(MainViewFilesOnLink, AFifoASocketOrADeviceChosenIsRefusedAtOnceAndTheWindowStaysLive)
+{
+    struct Kind {
+        std::function<void()> command;
+        const char* szEnglish;
+    };
+    const Kind kinds[] = {
+        {[this] { Command(723); }, "Read presets file  error!"},
+        {[this] { Command(724); }, "Read all presets file error!"},
+        {[this] { SendCommandToParent(m_pView->m_pageOutput->GetDlgItem(OutputDlgIds::IDC_LOAD_MAP)); },
+         "Read output map error!"},
+    };
+    const CFilesNoLoadTakes chosen(m_strFolder);
+    const EmuState processor = m_emulator.State();
+    const DeviceStateSnapshot before = DeviceStateSnapshot::Take();
+    CMessageBoxRecorder boxes;
+    m_emulator.ClearLog();
+    for (const Kind& kind : kinds) {
+        for (const ChosenFile& file : chosen.NotRegular()) {
+            SCOPED_TRACE(std::string(kind.szEnglish) + " " + file.strWhat);
+            boxes.shown.clear();
+            Answer({file.strPath});
+            EXPECT_TRUE(chosen.Returns(kind.command));
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].text, kind.szEnglish);
+            EXPECT_EQ(QueueCount(), 0);
+            EXPECT_EQ(g_bTransferring, 0);
+        }
+    }
+    // The window answers its page buttons.
+    SendCommandToParent(m_pView->GetDlgItem(IDC_PAGE_LEVEL));
+    PumpPendingEvents();
+    EXPECT_TRUE(m_pView->m_pageLevel->IsShown());
+    // The link goes on polling the meters; by then anything queued would have gone first.
+    ASSERT_TRUE(SettleUntil([this] { return m_emulator.Log().size() >= 5; }));
+    for (const EmuRequest& r : m_emulator.Log())
+        EXPECT_NE(r.byClass, emu::WRITE);
+    const EmuState after = m_emulator.State();
+    EXPECT_TRUE(after.images == processor.images);
+    EXPECT_TRUE(after.roles == processor.roles);
+    EXPECT_TRUE(DeviceStateSnapshot::Take() == before);
 }
 
 // A file of the right signature and length loads whatever values it holds: with every byte after

@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "platform/MessageIds.h"
 #include "platform/UsbInUseList.h"
+#include "tests/support/FilesNoLoadTakes.h"
 #include "tests/support/FirmwareFiles.h"
 #include "tests/support/LinkRig.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -369,6 +370,33 @@ TEST_P(UpgradeDlg, KeysDoNotCloseItAndTheCloseBoxIsQuit)
     dlg.ProcessWindowEvent(close);
     PumpPendingEvents();
     EXPECT_FALSE(dlg.IsShown());
+}
+
+// Mended: a fifo typed as the firmware file and Update pressed froze the window until another
+// program opened the fifo for writing. A fifo, a socket or a device node is refused at once with
+// the file error and nothing reaches the processor; the dialog goes on answering, and the file
+// typed back updates it.
+TEST_P(UpgradeDlg, APathThatIsNoRegularFileIsRefusedAtOnceAndNothingIsSent)
+{
+    const CFilesNoLoadTakes chosen(m_files.Folder());
+    const std::string strFile = g_strFirmwareFile;
+    CTestUpgradeDlg& dlg = Open();
+    for (const ChosenFile& file : chosen.NotRegular()) {
+        SCOPED_TRACE(file.strWhat);
+        m_boxes.shown.clear();
+        dlg.PathEdit()->SetValue(wxString::FromUTF8(file.strPath));
+        EXPECT_TRUE(chosen.Returns([&] { Click(CUpgradeDlg::IDC_UPDATE); }));
+        ASSERT_EQ(m_boxes.shown.size(), 1u);
+        EXPECT_EQ(m_boxes.shown[0].text, "Update file error!");
+        EXPECT_EQ(g_bUpdating, 0);
+        EXPECT_EQ(g_bUpdateWaiting, 0);
+    }
+    EXPECT_TRUE(m_rig.emulator.Log().empty());
+
+    dlg.PathEdit()->SetValue(wxString::FromUTF8(strFile));
+    Click(CUpgradeDlg::IDC_UPDATE);
+    ASSERT_TRUE(PumpUntil([&] { return Tip() == "Update successfully"; }));
+    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, UpgradeDlg, testing::Values(LinkWay::Usb, LinkWay::Net), LinkWayName);
