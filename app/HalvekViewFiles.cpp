@@ -121,6 +121,8 @@ std::string& CHalvekView::FileDirectory(int nSlot)
     }
 }
 
+// What this copy chose and could not store stays for the session (the store keeps it over every
+// reload).
 int CHalvekView::LoadFileDirectory(int nSlot)
 {
     ISettingsStore& store = Settings();
@@ -155,16 +157,10 @@ int CHalvekView::SaveFileDirectory(int nSlot)
         store.Flush();
         return 1;
     }
-    auto write = [&](int nEach) {
-        if (!store.WriteString(kFileKey, kSlotValues[nEach], FileDirectory(nEach))) {
-            FileDirectory(nEach) = DocumentsFolder();
-            store.WriteString(kFileKey, kSlotValues[nEach], FileDirectory(nEach));
-        }
-    };
     if (nSlot >= 1 && nSlot <= kSlots)
-        write(nSlot);
+        store.WriteString(kFileKey, kSlotValues[nSlot], FileDirectory(nSlot));
     if (nSlot == SLOT_OUT_MAP)
-        write(SLOT_HEX);
+        store.WriteString(kFileKey, kSlotValues[SLOT_HEX], FileDirectory(SLOT_HEX));
     store.Flush();
     return 1;
 }

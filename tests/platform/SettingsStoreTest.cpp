@@ -217,3 +217,57 @@ TEST(FileSettingsStore, ADamagedFileThatCannotBeMendedIsReadAndLeftAsItIs)
     EXPECT_FALSE(store->Flush());
     EXPECT_EQ(ReadFile(path), text);
 }
+
+// A folder that takes no file (a file in its place; a file whose temporary copy would get too long
+// a name) keeps nothing: what this copy changed stays for the session under every Reload, and the
+// file is left as it was.
+TEST(FileSettingsStore, WhatCannotBeStoredStaysForTheSession)
+{
+    const std::string strInPlace = ConfigFolder() + "/in-place";
+    WriteFile(strInPlace, "a file where the folder would be");
+    struct Case {
+        const char* szName;
+        std::string path;
+        std::string text;  // the file's text before; nothing: no file
+    };
+    const Case cases[] = {
+        {"a file in the folder's place", strInPlace + "/settings.ini", ""},
+        {"a name too long for a temporary file beside it", ConfigFolder() + "/long/" + std::string(250, 's') + ".ini",
+         "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/old\nMap_Path=/old\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        if (!c.text.empty())
+            WriteFile(c.path, c.text);
+        CFileSettingsStore store(c.path);
+        EXPECT_TRUE(store.WriteString(kPcFile, "File_Path", "/chosen"));
+        EXPECT_TRUE(store.WriteString(kPcFile, "AllFile_Path", "/first"));
+        EXPECT_TRUE(store.WriteString(kPcFile, "AllFile_Path", "/then"));
+        store.DeleteValue(kPcFile, "Map_Path");
+        EXPECT_TRUE(store.CreateKey("Software/Tarvi.exe/USB"));
+        EXPECT_FALSE(store.Flush());
+        for (int nReload = 0; nReload < 2; ++nReload) {
+            store.Reload();
+            EXPECT_EQ(store.ReadString(kPcFile, "File_Path"), "/chosen");
+            EXPECT_EQ(store.ReadString(kPcFile, "AllFile_Path"), "/then");
+            EXPECT_FALSE(store.ReadString(kPcFile, "Map_Path"));
+            EXPECT_TRUE(store.HasKey("Software/Tarvi.exe/USB"));
+        }
+        EXPECT_EQ(ReadFile(c.path), c.text);
+    }
+}
+
+// The file is UTF-8 and a line that is not is left out when it is read: such a value is refused,
+// and the value before stays.
+TEST(FileSettingsStore, AValueThatIsNoUtf8IsRefusedAndTheOneBeforeKept)
+{
+    const std::string path = ConfigFolder() + "/no-utf8/settings.ini";
+    {
+        CFileSettingsStore store(path);
+        ASSERT_TRUE(store.WriteString(kPcFile, "File_Path", "/home/u/预设"));
+        EXPECT_FALSE(store.WriteString(kPcFile, "File_Path", "/home/u/\xFF\xFE"));
+        EXPECT_EQ(store.ReadString(kPcFile, "File_Path"), "/home/u/预设");
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(CFileSettingsStore(path).ReadString(kPcFile, "File_Path"), "/home/u/预设");
+}

@@ -838,3 +838,37 @@ TEST_F(MainViewFiles, ALoadWithTheOutputMapLockedKeepsAnOutputWithARole)
     EXPECT_EQ(g_bOutMapLocked, 0);
     EXPECT_EQ(std::memcmp(g_roleStates.m_byOutRole, g_byDevRoles, sizeof g_byDevRoles), 0);
 }
+
+// The settings folder takes no file (a file in its place, as a read-only disk would refuse it):
+// the program works, and the folders chosen stay for the session.
+class MainViewFilesUnstored : public MainViewFiles {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(WriteFileReplacing(ConfigFolder() + "/tarvi", "a file where the settings folder would be"));
+        Open(false);
+    }
+};
+
+TEST_F(MainViewFilesUnstored, TheFoldersChosenAreKeptForTheSession)
+{
+    const std::string strPresets = Path("presets");
+    const std::string strMaps = Path("maps");
+    const std::string strFirmware = Path("firmware");
+    for (const std::string& strFolder : {strPresets, strMaps, strFirmware})
+        std::filesystem::create_directories(strFolder);
+    Answer({strPresets + "/a", strMaps + "/m", strFirmware + "/new.bin"});
+    ASSERT_EQ(m_pView->SavePresetFile(), 1);
+    ASSERT_EQ(m_pView->SaveOutputMapFile(), 1);
+    ASSERT_EQ(m_pView->ChooseFirmwareFile(), 1);
+    EXPECT_FALSE(Settings().Flush());
+
+    Answer({std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+    m_pView->LoadPresetFile();
+    m_pView->SaveOutputMapFile();
+    m_pView->LoadAllPresetsFile();
+    m_pView->SavePresetFile();
+    m_pView->ChooseFirmwareFile();
+    EXPECT_EQ(m_starts, (std::vector<std::string>{strPresets + "/", strMaps + "/", Documents() + "/", strPresets + "/",
+                                                   strFirmware + "/"}));
+}
