@@ -20,6 +20,7 @@
 #include "controls/GradientProgressCtrl.h"
 #include "controls/PictureStatic.h"
 #include "controls/ShowLink.h"
+#include "controls/ToolkitPath.h"
 #include "controls/WndMessages.h"
 #include "controls/XPButton.h"
 #include "grid/GridServices.h"
@@ -205,7 +206,7 @@ void CHalvekView::OnInitialUpdate()
     BuildFilePatterns();
     g_szHelpFileCn = g_szStartDir + "/CH_Help.chm";
     g_szHelpFileEn = g_szStartDir + "/EN_Help.chm";
-    const std::string strDocuments = wxStandardPaths::Get().GetDocumentsDir().utf8_string();
+    const std::string strDocuments = PathBytes(wxStandardPaths::Get().GetDocumentsDir());
     m_szHexPath = strDocuments;
     CFirmwareUpdate::LoadFirmwareSettings(m_szHexPath, strDocuments);
     m_link.m_bOnline = 0;

@@ -12,6 +12,7 @@
 #include "controls/FileDialogBuffer.h"
 #include "controls/FileDialogST.h"
 #include "controls/ControlIds.h"
+#include "controls/ToolkitPath.h"
 #include "model/DataDefine.h"
 #include "model/HalvekDoc.h"
 #include "model/StdAfx.h"
@@ -20,6 +21,7 @@
 #include "platform/Archive.h"
 #include "platform/LinkLock.h"
 #include "platform/MessageBox.h"
+#include "platform/PathText.h"
 #include "platform/SafeFile.h"
 #include "platform/SettingsStore.h"
 
@@ -59,7 +61,7 @@ std::string DialogFolder(const CFileDialogST& dlg)
 
 std::string DocumentsFolder()
 {
-    return wxStandardPaths::Get().GetDocumentsDir().utf8_string();
+    return PathBytes(wxStandardPaths::Get().GetDocumentsDir());
 }
 
 void ShowFileError(const char* szChinese, const char* szEnglish)
@@ -121,6 +123,9 @@ std::string& CHalvekView::FileDirectory(int nSlot)
     }
 }
 
+// The folders are kept as their text (platform/PathText.h): a folder whose name is no UTF-8
+// survives in the settings file. What this copy chose and could not store stays for the session
+// (the store keeps it over every reload).
 int CHalvekView::LoadFileDirectory(int nSlot)
 {
     ISettingsStore& store = Settings();
@@ -131,13 +136,13 @@ int CHalvekView::LoadFileDirectory(int nSlot)
     }
     if (nSlot < 1 || nSlot > kSlots)
         return 1;
-    const std::optional<std::string> value = store.ReadString(kFileKey, kSlotValues[nSlot]);
-    if (value && !IsNotDirectory(*value)) {
-        FileDirectory(nSlot) = *value;
+    const std::string strFolder = PathOfText(store.ReadString(kFileKey, kSlotValues[nSlot]).value_or(""));
+    if (!IsNotDirectory(strFolder)) {
+        FileDirectory(nSlot) = strFolder;
         return 1;
     }
     FileDirectory(nSlot) = DocumentsFolder();
-    store.WriteString(kFileKey, kSlotValues[nSlot], FileDirectory(nSlot));
+    store.WriteString(kFileKey, kSlotValues[nSlot], PathText(FileDirectory(nSlot)));
     store.Flush();
     return 1;
 }
@@ -150,21 +155,15 @@ int CHalvekView::SaveFileDirectory(int nSlot)
         // Missing settings are made anew with every folder the documents folder.
         for (int nEach = 1; nEach <= kSlots; ++nEach) {
             FileDirectory(nEach) = DocumentsFolder();
-            store.WriteString(kFileKey, kSlotValues[nEach], FileDirectory(nEach));
+            store.WriteString(kFileKey, kSlotValues[nEach], PathText(FileDirectory(nEach)));
         }
         store.Flush();
         return 1;
     }
-    auto write = [&](int nEach) {
-        if (!store.WriteString(kFileKey, kSlotValues[nEach], FileDirectory(nEach))) {
-            FileDirectory(nEach) = DocumentsFolder();
-            store.WriteString(kFileKey, kSlotValues[nEach], FileDirectory(nEach));
-        }
-    };
     if (nSlot >= 1 && nSlot <= kSlots)
-        write(nSlot);
+        store.WriteString(kFileKey, kSlotValues[nSlot], PathText(FileDirectory(nSlot)));
     if (nSlot == SLOT_OUT_MAP)
-        write(SLOT_HEX);
+        store.WriteString(kFileKey, kSlotValues[SLOT_HEX], PathText(FileDirectory(SLOT_HEX)));
     store.Flush();
     return 1;
 }

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "controls/ToolkitPath.h"
 #include "model/StdAfx.h"
 #include "platform/MessageBox.h"
+#include "platform/PathText.h"
 
 namespace {
 CFileDialogST::Answer& TestAnswer()
@@ -56,7 +58,7 @@ bool CFileDialogST::ConfirmOverwrite(const std::string& strPath)
     std::error_code error;
     if (!std::filesystem::exists(strPath, error))
         return true;
-    const std::string strName = std::filesystem::path(strPath).filename().string();
+    const std::string strName = PathText(std::filesystem::path(strPath).filename().string());
     const int nAnswer = g_bChinese ? AfxMessageBox(strName + " 已存在。\n要替换它吗?", MB_YESNO, CAPTION_PROMPT_CN)
                                    : AfxMessageBox(strName + " already exists.\nDo you want to replace it?", MB_YESNO, CAPTION_PROMPT_EN);
     return nAnswer == IDYES;
@@ -64,30 +66,37 @@ bool CFileDialogST::ConfirmOverwrite(const std::string& strPath)
 
 bool CFileDialogST::ChooseFiles(std::vector<std::string>& paths)
 {
+    wxArrayString chosen;  // as the toolkit's dialog returns them
     if (const Answer& answer = TestAnswer()) {
         const std::optional<std::string> path = answer(*this);
-        if (path)
-            paths.push_back(*path);
-        return path.has_value();
+        if (!path)
+            return false;
+        // The toolkit's dialog returns the system's file name in its file-name conversion.
+        chosen.push_back(ToolkitPath(*path));
+    } else if (!ShowDialog(chosen)) {
+        return false;
     }
+    for (const wxString& path : chosen)
+        paths.push_back(PathBytes(path));
+    return true;
+}
+
+bool CFileDialogST::ShowDialog(wxArrayString& chosen)
+{
     long nStyle = m_bOpen ? wxFD_OPEN : wxFD_SAVE;
     if (m_bOpen && (m_nFlags & OFN_ALLOWMULTISELECT) != 0)
         nStyle |= wxFD_MULTIPLE;
     if (m_bOpen && (m_nFlags & OFN_FILEMUSTEXIST) != 0)
         nStyle |= wxFD_FILE_MUST_EXIST;
     const FileNameParts start = SplitFileName(m_strFileName);
-    wxFileDialog dialog(m_pParent, wxString::FromUTF8(GetTitle()), wxString::FromUTF8(start.strDir),
-                        wxString::FromUTF8(start.strName + start.strExt), wxString::FromUTF8(m_strWildcard), nStyle);
+    wxFileDialog dialog(m_pParent, wxString::FromUTF8(GetTitle()), ToolkitPath(start.strDir),
+                        ToolkitPath(start.strName + start.strExt), wxString::FromUTF8(m_strWildcard), nStyle);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    if ((nStyle & wxFD_MULTIPLE) != 0) {
-        wxArrayString chosen;
+    if ((nStyle & wxFD_MULTIPLE) != 0)
         dialog.GetPaths(chosen);
-        for (const auto& path : chosen)
-            paths.push_back(path.utf8_string());
-    } else {
-        paths.push_back(dialog.GetPath().utf8_string());
-    }
+    else
+        chosen.push_back(dialog.GetPath());
     return true;
 }
 
@@ -104,10 +113,10 @@ void CFileDialogST::TakeChosen(const std::vector<std::string>& chosen)
     std::vector<std::string> paths = chosen;
     const bool bMultiple = m_bOpen && (m_nFlags & OFN_ALLOWMULTISELECT) != 0;
     if (!bMultiple && paths.size() == 1 && !m_strDefExt.empty()) {
-        wxFileName path(wxString::FromUTF8(paths[0]));
+        wxFileName path(ToolkitPath(paths[0]));
         if (!path.HasExt())
             path.SetExt(wxString::FromUTF8(m_strDefExt));
-        paths[0] = path.GetFullPath().utf8_string();
+        paths[0] = PathBytes(path.GetFullPath());
     }
     m_strFileName = MakeFileNameBuffer(paths, (m_nFlags & OFN_EXPLORER) != 0);
     if (paths.size() == 1) {
@@ -131,10 +140,10 @@ std::string CFileDialogST::GetNextPathName(POSITION& pos) const
 int CFileDialogST::SelectFolder(const std::string& strTitle, const std::string& strInitialFolder,
                                 [[maybe_unused]] unsigned nFlags, wxWindow* pParent)
 {
-    wxDirDialog dialog(pParent, wxString::FromUTF8(strTitle), wxString::FromUTF8(strInitialFolder),
+    wxDirDialog dialog(pParent, wxString::FromUTF8(strTitle), ToolkitPath(strInitialFolder),
                        wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return IDCANCEL;
-    m_strFolder = dialog.GetPath().utf8_string();
+    m_strFolder = PathBytes(dialog.GetPath());
     return IDOK;
 }

@@ -8,6 +8,7 @@
 #include "grid/SpreadsheetExport.h"
 #include "model/StdAfx.h"
 #include "platform/MessageBox.h"
+#include "platform/PathText.h"
 
 namespace {
 // Description and pattern, each ended by a NUL; the literal's own NUL ends the list.
@@ -43,7 +44,7 @@ void ExportToSpreadsheet(const CReportList& list, const std::string& strTable, w
     if (!AskExportFileName(strPath, pParent))
         return;
     if (!WriteSpreadsheet(strPath, strTable, TableOf(list)))
-        AfxMessageBox(LangText("导出Excel文件错误!\n", "Export Excel file error!\n") + strPath, MB_OK,
+        AfxMessageBox(LangText("导出Excel文件错误!\n", "Export Excel file error!\n") + PathText(strPath), MB_OK,
                       g_bChinese ? CAPTION_WARNING_CN : CAPTION_WARNING_EN);
 }
 

@@ -13,6 +13,7 @@
 #include "model/StdAfx.h"
 #include "platform/LinkLock.h"
 #include "platform/MessageBox.h"
+#include "platform/PathText.h"
 #include "platform/SettingsStore.h"
 #include "platform/Trace.h"
 
@@ -252,17 +253,18 @@ void CFirmwareUpdate::LoadFirmwareSettings(std::string& strHexPath, const std::s
             std::lock_guard lock(g_csLink);
             strFile = g_strFirmwareFile;
         }
-        store.WriteString(SETTINGS_KEY, "Name", strFile);
-        store.WriteString(SETTINGS_KEY, "Path", strHexPath);
+        store.WriteString(SETTINGS_KEY, "Name", PathText(strFile));
+        store.WriteString(SETTINGS_KEY, "Path", PathText(strHexPath));
         store.Flush();
         return;
     }
     {
         std::lock_guard lock(g_csLink);
-        g_strFirmwareFile = name.value_or("");
+        g_strFirmwareFile = PathOfText(name.value_or(""));
     }
     std::error_code error;
-    strHexPath = path && std::filesystem::is_directory(*path, error) ? *path : strDocuments;
+    const std::string strPath = PathOfText(path.value_or(""));
+    strHexPath = path && std::filesystem::is_directory(strPath, error) ? strPath : strDocuments;
 }
 
 void CFirmwareUpdate::SaveFirmwareSettings(const std::string& strHexPath)
@@ -273,8 +275,8 @@ void CFirmwareUpdate::SaveFirmwareSettings(const std::string& strHexPath)
         strFile = g_strFirmwareFile;
     }
     ISettingsStore& store = Settings();
-    store.WriteString(SETTINGS_KEY, "Name", strFile);
-    store.WriteString(SETTINGS_KEY, "Path", strHexPath);
+    store.WriteString(SETTINGS_KEY, "Name", PathText(strFile));
+    store.WriteString(SETTINGS_KEY, "Path", PathText(strHexPath));
     store.Flush();
 }
 

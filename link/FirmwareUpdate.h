@@ -33,9 +33,10 @@ public:
     int GetPacketEstimate() const { return m_nPacketEstimate; }
     BYTE GetMcuChecksum() const { return m_byMcuChecksum; }
 
-    // The last firmware file and its folder, under "Software/Tarvi_1.exe/DspMcu": "Name" into
-    // g_strFirmwareFile, "Path" into strHexPath (strDocuments when missing or not a folder). A
-    // missing key is created from the current values.
+    // The last firmware file and its folder, under "Software/Tarvi_1.exe/DspMcu", kept as their
+    // text (platform/PathText.h): "Name" into g_strFirmwareFile, "Path" into strHexPath
+    // (strDocuments when missing or not a folder). A missing key is created from the current
+    // values.
     static void LoadFirmwareSettings(std::string& strHexPath, const std::string& strDocuments);
     static void SaveFirmwareSettings(const std::string& strHexPath);
 

@@ -21,6 +21,7 @@
 #include "platform/LinkLock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageIds.h"
+#include "platform/PathText.h"
 #include "platform/Trace.h"
 #include "res/Menus.h"
 #include "res/SharedGdi.h"
@@ -138,7 +139,7 @@ bool CUpgradeDlg::OnInitDialog()
     g_bUpdateWaiting = 0;
     {
         std::lock_guard lock(g_csLink);
-        m_pPath->ChangeValue(wxString::FromUTF8(g_strFirmwareFile));
+        m_pPath->ChangeValue(wxString::FromUTF8(PathText(g_strFirmwareFile)));
     }
 
     m_pBar->SetShowPercent(true);
@@ -188,7 +189,7 @@ void CUpgradeDlg::OnBrowse()
 {
     m_view.ChooseFirmwareFile();
     std::lock_guard lock(g_csLink);
-    m_pPath->ChangeValue(wxString::FromUTF8(g_strFirmwareFile));
+    m_pPath->ChangeValue(wxString::FromUTF8(PathText(g_strFirmwareFile)));
 }
 
 void CUpgradeDlg::OnUpdate()
@@ -274,7 +275,8 @@ void CUpgradeDlg::StartUpdate(int nLinkType, const std::function<int()>& fnConne
     g_bUpdateWaiting = 0;
     {
         std::lock_guard lock(g_csLink);
-        g_strFirmwareFile = m_pPath->GetValue().utf8_string();
+        // The field holds the path's text, bytes that are no UTF-8 escaped: read back byte for byte.
+        g_strFirmwareFile = PathOfText(m_pPath->GetValue().utf8_string());
     }
     if (!m_view.LoadFirmwareFile())
         return;

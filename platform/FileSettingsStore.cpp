@@ -135,13 +135,13 @@ std::optional<std::string> CFileSettingsStore::ReadString(std::string_view key, 
 bool CFileSettingsStore::WriteString(std::string_view key, std::string_view name, std::string_view value)
 {
     std::lock_guard lock(m_mutex);
-    return m_pImpl->config.Write(Entry(key, name), wxString::FromUTF8(std::string(value)));
+    return Make({std::string(key), std::string(name), std::string(value)});
 }
 
 bool CFileSettingsStore::DeleteValue(std::string_view key, std::string_view name)
 {
     std::lock_guard lock(m_mutex);
-    return m_pImpl->config.DeleteEntry(Entry(key, name), false);
+    return Make({std::string(key), std::string(name), std::nullopt});
 }
 
 std::vector<std::string> CFileSettingsStore::ValueNames(std::string_view key)
@@ -168,19 +168,44 @@ bool CFileSettingsStore::HasKey(std::string_view key)
 bool CFileSettingsStore::CreateKey(std::string_view key)
 {
     std::lock_guard lock(m_mutex);
+    return Make({std::string(key), std::nullopt, std::nullopt});
+}
+
+bool CFileSettingsStore::Apply(const Change& change)
+{
     wxFileConfig& config = m_pImpl->config;
-    if (config.HasGroup(Group(key)))
-        return true;
-    // wxFileConfig writes a group only once an entry was written in it, and keeps the group when
-    // that entry is deleted again.
-    const wxString entry = Group(key) + wxS("/%00");
-    return config.Write(entry, wxString()) && config.DeleteEntry(entry, false);
+    if (!change.name) {
+        if (config.HasGroup(Group(change.key)))
+            return true;
+        // wxFileConfig writes a group only once an entry was written in it, and keeps the group
+        // when that entry is deleted again.
+        const wxString entry = Group(change.key) + wxS("/%00");
+        return config.Write(entry, wxString()) && config.DeleteEntry(entry, false);
+    }
+    const wxString entry = Entry(change.key, *change.name);
+    if (!change.value)
+        return config.DeleteEntry(entry, false);
+    const wxString value = wxString::FromUTF8(*change.value);
+    if (value.empty() && !change.value->empty())
+        return false;
+    return config.Write(entry, value);
+}
+
+bool CFileSettingsStore::Make(Change change)
+{
+    if (!Apply(change))
+        return false;
+    std::erase_if(m_unstored, [&](const Change& c) { return c.key == change.key && c.name == change.name; });
+    m_unstored.push_back(std::move(change));
+    return true;
 }
 
 void CFileSettingsStore::Reload()
 {
     std::lock_guard lock(m_mutex);
     Open();
+    for (const Change& change : m_unstored)
+        Apply(change);
 }
 
 bool CFileSettingsStore::Flush()
@@ -189,5 +214,8 @@ bool CFileSettingsStore::Flush()
     if (m_bStoresNothing)
         return false;
     wxLogNull quiet;
-    return m_pImpl->config.Flush();
+    if (!m_pImpl->config.Flush())
+        return false;
+    m_unstored.clear();
+    return true;
 }

@@ -57,6 +57,9 @@ private:
 
 // File store on wxFileConfig: $XDG_CONFIG_HOME/tarvi/settings.ini (~/.config when unset). Lines
 // of the file it cannot read are left out of it when it is read; the program starts with the rest.
+// What this copy changed and no Flush has stored yet stays over what a Reload reads, so a folder
+// that takes no file (read-only, a file in its place) loses nothing of the session. A value that
+// is no UTF-8 is refused: the file would not read back.
 class CFileSettingsStore final : public ISettingsStore {
 public:
     CFileSettingsStore();
@@ -77,10 +80,20 @@ public:
 
 private:
     struct Impl;
+    // A value written (value set), a value deleted (value empty) or a key created (name empty).
+    struct Change {
+        std::string key;
+        std::optional<std::string> name;
+        std::optional<std::string> value;
+    };
     void Open();
+    bool Apply(const Change& change);
+    // Applies the change and keeps it until a Flush stores it.
+    bool Make(Change change);
 
     std::string m_path;
     std::mutex m_mutex;
     std::unique_ptr<Impl> m_pImpl;
     bool m_bStoresNothing = false;  // the file needed mending and its folder took no new file
+    std::vector<Change> m_unstored;  // the changes since the last Flush that stored them, in order
 };

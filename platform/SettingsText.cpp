@@ -50,13 +50,18 @@ bool IsNamelessValue(const wxString& line)
     return Unescaped(name.Trim(true)).empty();
 }
 
+// Whether the line opens a group: its first character that is no blank is '['.
+bool IsHeader(std::string_view line)
+{
+    const std::size_t nStart = line.find_first_not_of(" \t\v\f");
+    return nStart != std::string_view::npos && line[nStart] == '[';
+}
+
 // The path of the group a header line ("[name]") names, as the config resolves it ("" for the
-// top); nothing for a line that is no header.
+// top); nothing when the config cannot read the header.
 std::optional<wxString> HeaderGroup(const wxString& line, wxFileConfig& groups)
 {
     auto it = Start(line);
-    if (it == line.end() || *it != '[')
-        return std::nullopt;
     const auto nameStart = ++it;
     for (; it != line.end() && *it != ']'; ++it)
         if (*it == '\\' && ++it == line.end())
@@ -77,7 +82,8 @@ std::optional<std::string> ReadableSettingsText(const std::string& text)
         std::string lines;
     };
     std::vector<Section> sections{{}};  // the top, then each group once, where it was first written
-    std::size_t nSection = 0;
+    constexpr std::size_t kLeftOut = static_cast<std::size_t>(-1);
+    std::size_t nSection = 0;  // kLeftOut: the lines of a group whose header is left out
     int nLeftOut = 0;
     int nMoved = 0;
     for (std::size_t nStart = 0; nStart < text.size();) {
@@ -91,14 +97,19 @@ std::optional<std::string> ReadableSettingsText(const std::string& text)
         // The config reads a line up to its first NUL.
         wxString line = wxString::FromUTF8(text.data() + nStart, nEnd - nStart);
         const bool bUtf8 = !line.empty() || nEnd == nStart;
+        const bool bHeader = IsHeader(std::string_view(text).substr(nStart, nEnd - nStart));
         nStart = nNext;
         if (const std::size_t nNul = line.find(wxUniChar(0)); nNul != wxString::npos)
             line.Truncate(nNul);
-        if (!bUtf8 || IsNamelessValue(line)) {
-            ++nLeftOut;
-            continue;
-        }
-        if (const std::optional<wxString> group = HeaderGroup(line, groups)) {
+        // A header the config cannot read takes the values under it along: read, they would
+        // fall into the group above.
+        if (bHeader) {
+            const std::optional<wxString> group = bUtf8 ? HeaderGroup(line, groups) : std::nullopt;
+            if (!group) {
+                nSection = kLeftOut;
+                ++nLeftOut;
+                continue;
+            }
             const auto it =
                 std::find_if(sections.begin(), sections.end(), [&](const Section& s) { return s.group == *group; });
             nSection = static_cast<std::size_t>(it - sections.begin());
@@ -108,6 +119,9 @@ std::optional<std::string> ReadableSettingsText(const std::string& text)
                 ++nMoved;
                 continue;
             }
+        } else if (nSection == kLeftOut || !bUtf8 || IsNamelessValue(line)) {
+            ++nLeftOut;
+            continue;
         }
         sections[nSection].lines += bytes;
     }

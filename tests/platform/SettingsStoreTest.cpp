@@ -178,6 +178,10 @@ TEST(FileSettingsStore, ADamagedFileIsReadAsFarAsItCanBe)
         {"names of blanks or a lone backslash",
          "[Software/Tarvi_1.exe/PC_File]\n \t=1\nFile_Path=/home/u/预设\n\\ =2\n\\=3\nLine_Set=3\n"},
         {"a line that is no UTF-8", "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/home/u/预设\n\xFF\xFE\xC0=x\nLine_Set=3\n"},
+        {"a group header that is no UTF-8, with its values",
+         "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/home/u/预设\nLine_Set=3\n[Gr\xFFoup]\nFile_Path=/other\nLine_Set=4\n"},
+        {"a group header without its closing bracket, with its values",
+         "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/home/u/预设\nLine_Set=3\n[Other\nFile_Path=/other\n[Next]\nx=1\n"},
         {"lines ended by a carriage return", "[Software/Tarvi_1.exe/PC_File]\rFile_Path=/home/u/预设\r=1\r\nLine_Set=3\r"},
         {"a group written twice, once in other words",
          "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/home/u/预设\n[Other]\nx=1\n[Software//Tarvi_1.exe/PC_File]\nLine_Set=3"},
@@ -219,4 +223,58 @@ TEST(FileSettingsStore, ADamagedFileThatCannotBeMendedIsReadAndLeftAsItIs)
     EXPECT_FALSE(store->Flush());
     EXPECT_EQ(ReadFile(path), text);
     ::close(fd);
+}
+
+// A folder that takes no file (a file in its place; a file whose temporary copy would get too long
+// a name) keeps nothing: what this copy changed stays for the session under every Reload, and the
+// file is left as it was.
+TEST(FileSettingsStore, WhatCannotBeStoredStaysForTheSession)
+{
+    const std::string strInPlace = ConfigFolder() + "/in-place";
+    WriteFile(strInPlace, "a file where the folder would be");
+    struct Case {
+        const char* szName;
+        std::string path;
+        std::string text;  // the file's text before; nothing: no file
+    };
+    const Case cases[] = {
+        {"a file in the folder's place", strInPlace + "/settings.ini", ""},
+        {"a name too long for a temporary file beside it", ConfigFolder() + "/long/" + std::string(250, 's') + ".ini",
+         "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/old\nMap_Path=/old\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        if (!c.text.empty())
+            WriteFile(c.path, c.text);
+        CFileSettingsStore store(c.path);
+        EXPECT_TRUE(store.WriteString(kPcFile, "File_Path", "/chosen"));
+        EXPECT_TRUE(store.WriteString(kPcFile, "AllFile_Path", "/first"));
+        EXPECT_TRUE(store.WriteString(kPcFile, "AllFile_Path", "/then"));
+        store.DeleteValue(kPcFile, "Map_Path");
+        EXPECT_TRUE(store.CreateKey("Software/Tarvi.exe/USB"));
+        EXPECT_FALSE(store.Flush());
+        for (int nReload = 0; nReload < 2; ++nReload) {
+            store.Reload();
+            EXPECT_EQ(store.ReadString(kPcFile, "File_Path"), "/chosen");
+            EXPECT_EQ(store.ReadString(kPcFile, "AllFile_Path"), "/then");
+            EXPECT_FALSE(store.ReadString(kPcFile, "Map_Path"));
+            EXPECT_TRUE(store.HasKey("Software/Tarvi.exe/USB"));
+        }
+        EXPECT_EQ(ReadFile(c.path), c.text);
+    }
+}
+
+// The file is UTF-8 and a line that is not is left out when it is read: such a value is refused,
+// and the value before stays.
+TEST(FileSettingsStore, AValueThatIsNoUtf8IsRefusedAndTheOneBeforeKept)
+{
+    const std::string path = ConfigFolder() + "/no-utf8/settings.ini";
+    {
+        CFileSettingsStore store(path);
+        ASSERT_TRUE(store.WriteString(kPcFile, "File_Path", "/home/u/预设"));
+        EXPECT_FALSE(store.WriteString(kPcFile, "File_Path", "/home/u/\xFF\xFE"));
+        EXPECT_EQ(store.ReadString(kPcFile, "File_Path"), "/home/u/预设");
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(CFileSettingsStore(path).ReadString(kPcFile, "File_Path"), "/home/u/预设");
 }

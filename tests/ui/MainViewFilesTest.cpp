@@ -20,6 +20,7 @@
 #include "controls/FileDialogST.h"
 #include "controls/NumEdit.h"
 #include "controls/WndMessages.h"
+#include "link/FirmwareUpdate.h"
 #include "link/LinkState.h"
 #include "model/DataDefine.h"
 #include "model/HalvekDoc.h"
@@ -429,6 +430,7 @@ TEST_F(MainViewFiles, TheOverwriteQuestionIsAskedAboutTheFileWritten)
 {
     ASSERT_TRUE(WriteFileReplacing(Path("old.TarviC1"), "old"));
     ASSERT_TRUE(WriteFileReplacing(Path("odd.tarvic1.TarviC1"), "odd"));
+    ASSERT_TRUE(WriteFileReplacing(Path("raw\xFF.TarviC1"), "raw"));
     CMessageBoxRecorder boxes;
     struct Case {
         const char* szTyped;
@@ -442,6 +444,8 @@ TEST_F(MainViewFiles, TheOverwriteQuestionIsAskedAboutTheFileWritten)
         {"odd.tarvic1", IDNO, nullptr, "odd.tarvic1.TarviC1 already exists.\nDo you want to replace it?"},
         {"odd.tarvic1", IDYES, "odd.tarvic1.TarviC1", "odd.tarvic1.TarviC1 already exists.\nDo you want to replace it?"},
         {"new", IDNO, "new.TarviC1", nullptr},
+        // A name that is no UTF-8 is asked about with those bytes escaped.
+        {"raw\xFF", IDNO, nullptr, "raw\\xFF.TarviC1 already exists.\nDo you want to replace it?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.szTyped) + (c.nAnswer == IDYES ? " yes" : " no"));
@@ -534,6 +538,74 @@ TEST_F(MainViewFiles, SettingsRemovedWhileRunningAreMadeAnew)
     EXPECT_EQ(Remembered("Hex"), Documents());
     EXPECT_EQ(Remembered("File_Path"), Documents());
     EXPECT_EQ(Remembered("AllFile_Path"), Documents());
+}
+
+// Preset, all-presets and output-map files in a folder whose name holds bytes that are no UTF-8
+// (old archives, other systems' disks) save and load as elsewhere: the path chosen reaches the
+// file system byte for byte. The folder is remembered in a form the settings file keeps, so a
+// restart (a new store on the same file) starts each dialog there again.
+TEST_F(MainViewFiles, FilesInAFolderWhoseNameIsNoUtf8SaveAndLoadAndTheFolderIsRemembered)
+{
+    const std::string strFolder = Path("old\xFF\xFE");
+    std::filesystem::create_directories(strFolder);
+    struct Kind {
+        const char* szValue;
+        std::function<int()> save;
+        std::function<int()> load;
+        const char* szFile;
+        std::size_t nSize;
+    };
+    // The preset last: its values, checked after the loop, are the last loaded.
+    const Kind kinds[] = {
+        {"Map_Path", [&] { return m_pView->SaveOutputMapFile(); }, [&] { return m_pView->LoadOutputMapFile(); },
+         "f.TarviMAP1", OUT_MAP_FILE_SIZE},
+        {"AllFile_Path", [&] { return m_pView->ChooseAllPresetsFile() * m_pView->SaveAllPresetsFile(); },
+         [&] { return m_pView->LoadAllPresetsFile(); }, "f.TarviAC1", ALL_PRESETS_FILE_SIZE},
+        {"File_Path", [&] { return m_pView->SavePresetFile(); }, [&] { return m_pView->LoadPresetFile(); },
+         "f.TarviC1", PRESET_FILE_SIZE},
+    };
+    CMessageBoxRecorder boxes;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.szValue);
+        MakeDistinctData();
+        Answer({strFolder + "/f"});
+        ASSERT_EQ(kind.save(), 1);
+        EXPECT_EQ(ReadFile(strFolder + "/" + kind.szFile).size(), kind.nSize);
+        ResetData();
+        Answer({strFolder + "/" + kind.szFile});
+        EXPECT_EQ(kind.load(), 1);
+        EXPECT_EQ(Remembered(kind.szValue), m_strFolder + "/old\\xFF\\xFE");
+    }
+    EXPECT_EQ(Data().GetOutData(5)->GetLevel(), 335);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    CFileSettingsStore restarted;
+    ISettingsStore* pBefore = SetSettingsStore(&restarted);
+    Answer({std::nullopt, std::nullopt, std::nullopt});
+    for (const Kind& kind : kinds)
+        kind.load();
+    SetSettingsStore(pBefore);
+    EXPECT_EQ(m_starts, std::vector<std::string>(3, strFolder + "/"));
+}
+
+// A firmware file in such a folder is taken byte for byte, and its folder and name are kept for
+// the next start.
+TEST_F(MainViewFiles, AFirmwareFileInAFolderWhoseNameIsNoUtf8IsChosenAndRemembered)
+{
+    const std::string strFolder = Path("firmware\xFF\xFE");
+    std::filesystem::create_directories(strFolder);
+    const std::string strFile = strFolder + "/new.bin";
+    Answer({strFile});
+    ASSERT_EQ(m_pView->ChooseFirmwareFile(), 1);
+    EXPECT_EQ(g_strFirmwareFile, strFile);
+
+    g_strFirmwareFile.clear();
+    Settings().Reload();
+    std::string strHexPath;
+    CFirmwareUpdate::LoadFirmwareSettings(strHexPath, Documents());
+    EXPECT_EQ(strHexPath, strFolder);
+    EXPECT_EQ(g_strFirmwareFile, strFile);
+    g_strFirmwareFile.clear();
 }
 
 TEST_F(MainViewFiles, ThePresetCommandsRunTheFileOperations)
@@ -936,4 +1008,38 @@ TEST_F(MainViewFiles, ALoadWithTheOutputMapLockedKeepsAnOutputWithARole)
     ASSERT_EQ(m_pView->LoadAllPresetsFile(), 1);
     EXPECT_EQ(g_bOutMapLocked, 0);
     EXPECT_EQ(std::memcmp(g_roleStates.m_byOutRole, g_byDevRoles, sizeof g_byDevRoles), 0);
+}
+
+// The settings folder takes no file (a file in its place, as a read-only disk would refuse it):
+// the program works, and the folders chosen stay for the session.
+class MainViewFilesUnstored : public MainViewFiles {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(WriteFileReplacing(ConfigFolder() + "/tarvi", "a file where the settings folder would be"));
+        Open(false);
+    }
+};
+
+TEST_F(MainViewFilesUnstored, TheFoldersChosenAreKeptForTheSession)
+{
+    const std::string strPresets = Path("presets");
+    const std::string strMaps = Path("maps");
+    const std::string strFirmware = Path("firmware");
+    for (const std::string& strFolder : {strPresets, strMaps, strFirmware})
+        std::filesystem::create_directories(strFolder);
+    Answer({strPresets + "/a", strMaps + "/m", strFirmware + "/new.bin"});
+    ASSERT_EQ(m_pView->SavePresetFile(), 1);
+    ASSERT_EQ(m_pView->SaveOutputMapFile(), 1);
+    ASSERT_EQ(m_pView->ChooseFirmwareFile(), 1);
+    EXPECT_FALSE(Settings().Flush());
+
+    Answer({std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+    m_pView->LoadPresetFile();
+    m_pView->SaveOutputMapFile();
+    m_pView->LoadAllPresetsFile();
+    m_pView->SavePresetFile();
+    m_pView->ChooseFirmwareFile();
+    EXPECT_EQ(m_starts, (std::vector<std::string>{strPresets + "/", strMaps + "/", Documents() + "/", strPresets + "/",
+                                                   strFirmware + "/"}));
 }

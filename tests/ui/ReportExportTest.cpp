@@ -122,19 +122,23 @@ TEST_F(ReportExport, NoRowsOrACancelExportNothing)
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 0);
 }
 
+// A folder name that is no UTF-8 is shown with those bytes escaped.
 TEST_F(ReportExport, AWorkbookThatCannotBeWrittenIsReportedInTheProgramsMessageDialog)
 {
     for (const int bChinese : {0, 1}) {
-        SCOPED_TRACE(bChinese);
-        g_bChinese = bChinese;
-        CMessageBoxRecorder boxes;
-        const std::string strPath = (m_dir / "no-such-folder" / "report.xlsx").string();
-        Answer(strPath);
-        ExportToSpreadsheet(*m_pList, "Pelmo", m_pFrame);
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text,
-                  std::string(bChinese ? "导出Excel文件错误!\n" : "Export Excel file error!\n") + strPath);
-        EXPECT_EQ(boxes.shown[0].code, bChinese ? CAPTION_WARNING_CN : CAPTION_WARNING_EN);
-        EXPECT_FALSE(fs::exists(strPath));
+        for (const auto& [szFolder, szShown] : {std::pair{"no-such-folder", "no-such-folder"},
+                                                  std::pair{"no-such-\xFF\xFE", "no-such-\\xFF\\xFE"}}) {
+            SCOPED_TRACE(std::to_string(bChinese) + " " + szShown);
+            g_bChinese = bChinese;
+            CMessageBoxRecorder boxes;
+            const std::string strPath = (m_dir / szFolder / "report.xlsx").string();
+            Answer(strPath);
+            ExportToSpreadsheet(*m_pList, "Pelmo", m_pFrame);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].text, std::string(bChinese ? "导出Excel文件错误!\n" : "Export Excel file error!\n") +
+                                               m_dir.string() + "/" + szShown + "/report.xlsx");
+            EXPECT_EQ(boxes.shown[0].code, bChinese ? CAPTION_WARNING_CN : CAPTION_WARNING_EN);
+            EXPECT_FALSE(fs::exists(strPath));
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -217,6 +218,22 @@ TEST_P(UpgradeDlg, UpdatesTheProcessorWithItsStatusLineAndBar)
     ASSERT_FALSE(m_boxes.shown.empty());
     EXPECT_EQ(m_boxes.shown.back().text, "Update successfully");
     EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);
+}
+
+// A file in a folder whose name holds bytes that are no UTF-8, as the main view's file dialog
+// leaves it: the field shows those bytes escaped, and Update reads that very file.
+TEST_P(UpgradeDlg, AFileInAFolderWhoseNameIsNoUtf8IsShownEscapedAndUpdates)
+{
+    const std::string strFolder = m_files.Folder() + "/\xFF\xFE";
+    std::filesystem::create_directories(strFolder);
+    std::filesystem::copy_file(g_strFirmwareFile, strFolder + "/new.bin");
+    g_strFirmwareFile = strFolder + "/new.bin";
+    CTestUpgradeDlg& dlg = Open();
+    EXPECT_EQ(dlg.PathEdit()->GetValue().utf8_string(), m_files.Folder() + "/\\xFF\\xFE/new.bin");
+    Click(CUpgradeDlg::IDC_UPDATE);
+    ASSERT_TRUE(PumpUntil([&] { return Tip() == "Update successfully"; }));
+    EXPECT_EQ(g_strFirmwareFile, strFolder + "/new.bin");
+    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 1);
 }
 
 TEST_P(UpgradeDlg, ASecondUpdateWhileWaitingDoesNothing)
