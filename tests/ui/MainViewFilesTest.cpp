@@ -568,9 +568,10 @@ TEST_F(MainViewFilesOnLink, SavingAllPresetsWithTheDialogCancelledReadsNothing)
 // Fault mended: a preset, all-presets or output-map file chosen in a dialog opened offline and
 // confirmed once the processor was back, while its new link waited for the version, went into the
 // window and reached no processor, unsaid (the all-presets file's stored presets stayed the PC's
-// for good). Each is refused now with a message and loads nothing; after the read-back the window
-// shows the processor's preset. The window thread is held from the link's open to the last load,
-// so the version cannot be accepted meanwhile.
+// for good); reading the stored presets into a file started a batch beside the read-back. Each is
+// refused now with a message and changes nothing; after the read-back the window shows the
+// processor's preset. The window thread is held from the link's open to the last command, so the
+// version cannot be accepted meanwhile.
 TEST_F(MainViewFilesOnLink, FilesConfirmedBeforeANewLinksVersionIsAcceptedLoadNothing)
 {
     MakeDistinctData();
@@ -597,6 +598,7 @@ TEST_F(MainViewFilesOnLink, FilesConfirmedBeforeANewLinksVersionIsAcceptedLoadNo
         {"current.TarviC1", &CHalvekView::LoadPresetFile},
         {"all.TarviAC1", &CHalvekView::LoadAllPresetsFile},
         {"map.TarviMAP1", &CHalvekView::LoadOutputMapFile},
+        {"read", &CHalvekView::ReadAllPresets},  // the stored presets read into a file
     };
     for (const auto& [szFile, pfnLoad] : loads) {
         SCOPED_TRACE(szFile);
@@ -613,9 +615,13 @@ TEST_F(MainViewFilesOnLink, FilesConfirmedBeforeANewLinksVersionIsAcceptedLoadNo
     constexpr std::size_t kLevel = emu::OUTPUT_OFFSET + 2 * emu::OUTPUT_SIZE + OUT_GROUP_BASE * emu::GROUP_SIZE + 2;
     const EmuImage image = m_emulator.State().images[0];
     EXPECT_EQ(Data().GetOutData(2)->GetLevel(), static_cast<std::int16_t>(image[kLevel] | image[kLevel + 1] << 8));
-    for (const EmuRequest& r : m_emulator.Log())
+    for (const EmuRequest& r : m_emulator.Log()) {
         EXPECT_TRUE(r.byClass != emu::WRITE || (r.byBlock == emu::BLOCK_SYSTEM && r.byIndex == emu::ITEM_NAME))
             << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
+        EXPECT_FALSE(r.byClass == emu::READ && r.byBlock != emu::BLOCK_SYSTEM && r.byPreset != 0)
+            << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("read.TarviAC1")));
     EXPECT_EQ(boxes.shown.size(), 1u);  // nothing more is said
 }
 
