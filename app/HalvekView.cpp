@@ -483,6 +483,19 @@ void CHalvekView::SelectMode(int nMode, int bStore)
         m_btnMode[i]->SetCheck(i != g_modeTable.m_byMode);
 }
 
+// The read-back does not read the mode table: a mode shown before the processor may be written
+// would stay unsent for good.
+void CHalvekView::OnModeButton(int nMode)
+{
+    if (RefuseWhileConnecting())
+        return;
+    std::lock_guard lock(g_csLink);
+    if (g_modeTable.m_byMode == nMode)
+        return;
+    SelectMode(nMode, 1);
+    SendSystemItem(SYS_MODE_TABLE, 0);
+}
+
 void CHalvekView::SelectMusicInput(int nInput, int bSend)
 {
     if (bSend) {
@@ -498,7 +511,7 @@ void CHalvekView::SelectMusicInput(int nInput, int bSend)
 
 void CHalvekView::SendSystemItem(int nItem, int nPreset)
 {
-    if (!m_link.m_bOnline)
+    if (!m_link.m_bOnline || RefuseWhileConnecting())
         return;
     std::lock_guard lock(g_csLink);
     CSendData* pQueued = m_command.AddSendData(MakeWriteSystemFrame(nItem, nPreset));
@@ -619,13 +632,7 @@ void CHalvekView::BindHandlers()
     onButton(IDC_MINIMIZE, &CHalvekView::OnMinimize);
     onButton(IDC_CLOSE, &CHalvekView::OnExit);
     for (int i = 0; i < kModes; ++i)
-        Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) {
-            std::lock_guard lock(g_csLink);
-            if (g_modeTable.m_byMode == i)
-                return;
-            SelectMode(i, 1);
-            SendSystemItem(SYS_MODE_TABLE, 0);
-        }, WxId(IDC_MODE1 + i));
+        Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { OnModeButton(i); }, WxId(IDC_MODE1 + i));
     for (auto [nId, nInput] : {std::pair{IDC_INPUT_HILEVEL, 1}, {IDC_INPUT_PHONE, 2}, {IDC_INPUT_AUX, 3}})
         Bind(wxEVT_BUTTON, [this, nInput](wxCommandEvent&) {
             SelectMusicInput(nInput, 1);

@@ -7,7 +7,9 @@
 // The view owns everything that talks to the processor: the command manager with its send queue,
 // the link controller (worker thread and USB transport), the network object with its link check
 // and the serial port. It is the window every device notification is posted to (g_pNotifyWnd).
-// Frames are queued only while a link is open (m_link.m_bOnline) and under g_csLink.
+// Frames are queued only while a link is open (m_link.m_bOnline) and under g_csLink. From the
+// handshake until the processor's version is accepted the transfer window is up and the view
+// takes no input; a command that writes and arrives anyway is refused (RefuseWhileConnecting).
 #include <array>
 #include <functional>
 #include <memory>
@@ -79,6 +81,8 @@ public:
     // The mode buttons show mode nMode (0-3) as the current one; with bStore it becomes the mode
     // of the mode table.
     void SelectMode(int nMode, int bStore);
+    // Mode button nMode (0-3): the mode becomes the current one and goes to the processor.
+    void OnModeButton(int nMode);
     // One parameter of a mode's record in the mode table (0-3, 0-7), and the current mode's first
     // six; the processor fills the records, nothing on the PC edits them.
     void SetModeParam(int nMode, int nIndex, WORD nValue);
@@ -92,6 +96,9 @@ public:
     InputChange SelectInputMode(int nMode) override;
     // Queues a write of the system item while a link is open.
     void SendSystemItem(int nItem, int nPreset = 0) override;
+    // While a new link waits for its processor's version, says so and returns true: the command
+    // asking changes nothing (IPageHost, IPresetManagerHost).
+    bool RefuseWhileConnecting() override;
 
     // Device-state commands and channel services (HalvekViewDevice.cpp). Each queues its frames
     // at once, under g_csLink and only while a link is open; edits without a link change only
@@ -271,8 +278,6 @@ private:
     // that), and the failure text of a link type.
     void ShowUsbFailure();
     void ShowLinkFailure(int nLinkType);
-    // A new link's processor is not accepted yet: no write batch starts.
-    bool WritesAwaitVersion() const;
     // Progress of a batch of nRange frames: the bars (the view's own too with bViewBar), the
     // transfer flag, the progress dialog.
     void StartBatchProgress(int nRange, bool bModalLike, bool bViewBar);

@@ -96,11 +96,14 @@ void CHalvekView::ShowVersionMismatch()
                   g_bChinese ? CAPTION_WARNING_CN : CAPTION_WARNING_EN);
 }
 
-// A batch that writes, given while the processor's version is not accepted yet, would lose its
-// writes one by one and its progress would never end: it does not start.
-bool CHalvekView::WritesAwaitVersion() const
+// A command given while the processor's version is not accepted yet would lose its writes (the
+// command manager drops them) and a batch's progress would never end: it is refused, and said so.
+bool CHalvekView::RefuseWhileConnecting()
 {
-    return m_link.m_bOnline && m_link.IsAwaitingVersion();
+    if (!m_link.m_bOnline || m_link.IsWritable())
+        return false;
+    ShowPrompt(g_strConnectingCn, g_strConnectingEn);
+    return true;
 }
 
 void CHalvekView::StartBatchProgress(int nRange, bool bModalLike, bool bViewBar)
@@ -117,7 +120,8 @@ void CHalvekView::StartBatchProgress(int nRange, bool bModalLike, bool bViewBar)
 
 void CHalvekView::ReadPreset(int nPreset)
 {
-    if (nPreset != 0 && WritesAwaitVersion())
+    // Preset 0 is the read-back itself, queued as the version is accepted.
+    if (nPreset != 0 && RefuseWhileConnecting())
         return;
     g_bSynced = 0;
     if (!m_link.m_bOnline) {
@@ -154,7 +158,7 @@ void CHalvekView::WritePreset(int nPreset, int bPackLive)
             ShowConnectFailure();
         return;
     }
-    if (WritesAwaitVersion())
+    if (RefuseWhileConnecting())
         return;
     std::lock_guard lock(g_csLink);
     m_nBatchCount = 0;
@@ -176,8 +180,9 @@ int CHalvekView::ReadAllPresets()
         ShowConnectFailure();
         return 0;
     }
-    // The file comes first, so a cancelled choice reads nothing; the link may have gone meanwhile.
-    if (!ChooseAllPresetsFile() || !m_link.m_bOnline)
+    // The file comes first, so a cancelled choice reads nothing; the link may have gone meanwhile,
+    // or another come whose version is not accepted yet.
+    if (!ChooseAllPresetsFile() || !m_link.m_bOnline || RefuseWhileConnecting())
         return 0;
     std::lock_guard lock(g_csLink);
     CPresetBatch(m_command, m_nBatchCount).ReadAllPresets();
@@ -187,7 +192,7 @@ int CHalvekView::ReadAllPresets()
 
 void CHalvekView::WriteAllPresets()
 {
-    if (!m_link.m_bOnline || WritesAwaitVersion())
+    if (!m_link.m_bOnline || RefuseWhileConnecting())
         return;
     std::lock_guard lock(g_csLink);
     CPresetBatch batch(m_command, m_nBatchCount);
@@ -294,7 +299,7 @@ void CHalvekView::OnDeviceSettingsReceived()
 // link was closed (or before the next one is accepted) neither renames nor marks anything.
 void CHalvekView::OnPresetModified()
 {
-    if (!m_link.m_bOnline || m_link.IsAwaitingVersion())
+    if (!m_link.IsWritable())
         return;
     SetPresetNameText(LangString(kCustomCn, g_strCustomName.c_str()));
     g_bSendName = 1;

@@ -110,6 +110,10 @@ void CHalvekView::RunConnectSteps(int nLinkType)
         m_link.AwaitVersion();
         SendHandshake(0);
     }
+    // Until the version is decided the transfer window is up and the view takes no input, as in
+    // the read-back that follows in the same window: nothing given meanwhile could be written.
+    // Every disconnect hides it.
+    StartBatchProgress(0, false, false);
     if (nLinkType == LINK_USB)
         std::memset(g_byHidIn, 0, sizeof g_byHidIn);
     ShowLinkState(1);

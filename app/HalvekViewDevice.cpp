@@ -67,6 +67,8 @@ void CHalvekView::SetSourceItemPending(int bFlag)
 InputChange CHalvekView::SelectActiveInput(int nInput, InputChangeBy by)
 {
     InputChange change;
+    if (RefuseWhileConnecting())
+        return change;
     {
         std::lock_guard lock(g_csLink);
         change = ChooseActiveInput(nInput, by);
@@ -83,6 +85,8 @@ InputChange CHalvekView::SelectActiveInput(int nInput, InputChangeBy by)
 InputChange CHalvekView::SelectInputMode(int nMode)
 {
     InputChange change;
+    if (RefuseWhileConnecting())
+        return change;
     {
         std::lock_guard lock(g_csLink);
         change = ChooseInputMode(nMode);

@@ -223,7 +223,9 @@ int CHalvekView::SavePresetFile()
 int CHalvekView::LoadPresetFile()
 {
     const std::string strPath = ChooseOpenFile(SLOT_PRESET, g_strPresetExt, g_strPresetFilter);
-    if (strPath.empty())
+    // A dialog opened before a link came back may be confirmed while its version is awaited: the
+    // file would show in the window and reach no processor.
+    if (strPath.empty() || RefuseWhileConnecting())
         return 0;
     const bool bLoaded = LoadDocFile(m_doc, &CHalvekDoc::SerializePreset, strPath, PRESET_FILE_SIZE, [&] {
         g_bLiveEdited = 0;
@@ -264,7 +266,7 @@ int CHalvekView::SaveAllPresetsFile()
 int CHalvekView::LoadAllPresetsFile()
 {
     const std::string strPath = ChooseOpenFile(SLOT_ALL_PRESETS, g_strAllPresetExt, g_strAllPresetFilter);
-    if (strPath.empty())
+    if (strPath.empty() || RefuseWhileConnecting())
         return 0;
     const bool bLoaded = LoadDocFile(m_doc, &CHalvekDoc::SerializeAllPresets, strPath, ALL_PRESETS_FILE_SIZE, [&] {
         g_bLiveEdited = 0;
@@ -303,7 +305,7 @@ int CHalvekView::SaveOutputMapFile()
 int CHalvekView::LoadOutputMapFile()
 {
     const std::string strPath = ChooseOpenFile(SLOT_OUT_MAP, g_strOutMapExt, g_strOutMapFilter);
-    if (strPath.empty())
+    if (strPath.empty() || RefuseWhileConnecting())
         return 0;
     if (!LoadDocFile(m_doc, &CHalvekDoc::SerializeOutputMap, strPath, OUT_MAP_FILE_SIZE, [] {})) {
         ShowFileError("读输出配置错误!", "Read output map error!");

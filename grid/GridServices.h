@@ -28,6 +28,9 @@ public:
     virtual void SendSystemItem(int nItem, int nPreset) = 0;
     // Whether a link is open.
     virtual int IsOnline() const = 0;
+    // True, after telling the user to wait, while a new link waits for its processor's version;
+    // the operation then changes nothing.
+    virtual bool RefuseWhileConnecting() = 0;
 };
 
 // Runs the stored-preset manager modally for the host. While it is open g_pProgramDlg

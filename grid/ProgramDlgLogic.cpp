@@ -87,7 +87,7 @@ std::string CProgramDlgLogic::DeleteQuestion(int nPreset, bool bChinese)
 
 bool CProgramDlgLogic::Load(int nPreset)
 {
-    if (PresetOfRow(nPreset) == 0 || !g_bSynced || g_bTransferring)
+    if (PresetOfRow(nPreset) == 0 || m_host.RefuseWhileConnecting() || !g_bSynced || g_bTransferring)
         return false;
     {
         std::lock_guard lock(g_csLink);
@@ -99,7 +99,7 @@ bool CProgramDlgLogic::Load(int nPreset)
 
 bool CProgramDlgLogic::CanSave()
 {
-    if (g_bTransferring)
+    if (m_host.RefuseWhileConnecting() || g_bTransferring)
         return false;
     if (m_host.IsOnline())
         return true;
@@ -134,9 +134,11 @@ bool CProgramDlgLogic::Delete(int nPreset)
 {
     if (PresetOfRow(nPreset) == 0 || g_bTransferring)
         return false;
-    // A transfer may have begun while the question was open.
-    if (AfxMessageBox(DeleteQuestion(nPreset, g_bChinese != 0), MB_YESNO, PromptCaption()) != IDYES || !g_bSynced ||
-        g_bTransferring)
+    // A transfer may have begun while the question was open, or a new link's version wait.
+    if (m_host.RefuseWhileConnecting())
+        return false;
+    if (AfxMessageBox(DeleteQuestion(nPreset, g_bChinese != 0), MB_YESNO, PromptCaption()) != IDYES ||
+        m_host.RefuseWhileConnecting() || !g_bSynced || g_bTransferring)
         return false;
     {
         std::lock_guard lock(g_csLink);

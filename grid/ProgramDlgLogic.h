@@ -6,7 +6,9 @@
 // names are read and written under g_csLink, which the link worker holds while it stores replies.
 // No operation starts while a transfer runs (the read-back of a link opened while the manager is
 // open, say): its frames and its batch count would mix with that transfer's. The transfer disables
-// the manager meanwhile, so nothing is said.
+// the manager meanwhile, so nothing is said. While a new link waits for its processor's version
+// (the transfer window is up then too) an operation confirmed anyway, in a name dialog or a
+// question open since before, is refused with the host's message: nothing could be written yet.
 #include <string>
 
 #include "grid/GridServices.h"
@@ -38,9 +40,9 @@ public:
     // Makes stored preset nPreset the current one: its name becomes the live name and the view
     // reads it into the live preset. Nothing while the PC is not synchronised (false).
     bool Load(int nPreset);
-    // Whether a save can start: a link is open and no transfer runs. Without a link the
-    // connection failure of the link the manager was opened on is shown (a lost link has taken
-    // its type with it).
+    // Whether a save can start: a link is open, its version accepted, and no transfer runs. In the
+    // version wait the host says so; without a link the connection failure of the link the
+    // manager was opened on is shown (a lost link has taken its type with it).
     bool CanSave();
     // Saves the current preset as stored preset nPreset under strName (UTF-8 as typed): with no
     // link, the connection failure; a name that fails a check, its message. Either way nothing

@@ -40,7 +40,8 @@ public:
     // write frame is dropped.
     CSendData* AddSendData(std::unique_ptr<CSendData> pFrame);
     // A new link's processor is only read until its version is accepted: meanwhile no write is
-    // queued, whoever asks for it (the link controller holds and lets go).
+    // queued, whoever asks for it (the link controller holds and lets go). The last net: a command
+    // that writes refuses itself in the wait first (the main view's RefuseWhileConnecting).
     void HoldWrites(bool bHold) { m_bWritesHeld = bHold; }
     bool WritesHeld() const { return m_bWritesHeld; }
     void SetQueuedEvent(CManualEvent* pEvent) { m_pQueued = pEvent; }

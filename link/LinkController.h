@@ -109,6 +109,9 @@ public:
     void AwaitVersion();
     void AcceptVersion();
     bool IsAwaitingVersion() const;
+    // The link may be written: it is open and its processor's version accepted. Every command
+    // that writes asks this one question; open and not writable is the version wait.
+    bool IsWritable() const { return m_bOnline && !IsAwaitingVersion(); }
 
     // A connection is open and the worker runs.
     std::atomic<int> m_bOnline{0};

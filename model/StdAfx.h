@@ -52,6 +52,9 @@ inline constexpr char g_strGeqToPeqCn[] = "是否把图示均衡模式转换为�
 inline constexpr char g_strGeqToPeqEn[] = "Whether the GEQ Mode convert to PEQ Mode?";
 inline constexpr char g_strNotConnectedCn[] = "未连接设备";
 inline constexpr char g_strNotConnectedEn[] = "Not connected devices";
+// A command that writes, given while a new link waits for its processor's version.
+inline constexpr char g_strConnectingCn[] = "正在连接设备，请稍候";
+inline constexpr char g_strConnectingEn[] = "Connecting to the processor, please wait";
 inline constexpr char g_strConnectedCn[] = "已连接设备";
 inline constexpr char g_strConnectedEn[] = "Connected device";
 inline constexpr char g_strTipTitleCn[] = "提示";

@@ -83,7 +83,8 @@ int CAdvSetingLogic::SourceFace(int nSource, bool bHot, bool bChinese)
 
 bool CAdvSetingLogic::SelectMixSource(int k)
 {
-    if (k < 0 || k >= SOURCE_COUNT || k == g_inputSourceTable.m_nSource || !g_inputSourceTable.m_bAvail[k])
+    if (k < 0 || k >= SOURCE_COUNT || k == g_inputSourceTable.m_nSource || !g_inputSourceTable.m_bAvail[k] ||
+        m_host.RefuseWhileConnecting())
         return false;
     g_inputSourceTable.m_nSource = k;
     g_inputSettings.SetField(&InputSettings::m_bySource, BYTE(k == SOURCE_OFF ? SOURCE_BYTE_OFF : k));

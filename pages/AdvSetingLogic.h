@@ -33,9 +33,10 @@ public:
     static int ShownSource();
     // The source button's face: normal, or hover and pressed (bHot).
     static int SourceFace(int nSource, bool bHot, bool bChinese);
-    // Source k (0-5, 6 off) chosen from the menu: nothing when it is the source already or the
-    // table does not offer it (false). Otherwise it becomes the source (255 in the input
-    // settings for off), system item 2 is sent at once and the music page's buttons follow.
+    // Source k (0-5, 6 off) chosen from the menu: nothing when it is the source already, the table
+    // does not offer it, or the host refuses it in a new link's version wait (false). Otherwise it
+    // becomes the source (255 in the input settings for off), system item 2 is sent at once and
+    // the music page's buttons follow.
     bool SelectMixSource(int k);
 
     // The field a left (-1) or right (+1) step of the focus ring reaches from nCtrlId; a field

@@ -55,7 +55,7 @@ void CInPutDlg::AfterInputChoice(const InputChange& change, bool bAlwaysRefresh)
 
 void CInPutDlg::OnHiLevelMode(int bTwoWay)
 {
-    if (g_inputSettings.Get().m_byTwoWay == bTwoWay)
+    if (g_inputSettings.Get().m_byTwoWay == bTwoWay || m_pView->RefuseWhileConnecting())
         return;
     g_inputSettings.SetField(&InputSettings::m_byTwoWay, static_cast<BYTE>(bTwoWay));
     m_btnOneWay->SetCheck(bTwoWay == 0);
@@ -85,7 +85,7 @@ void CInPutDlg::SetMixerSource(int nSource)
 {
     if (nSource < 0 || nSource >= SOURCE_COUNT || !g_inputSourceTable.m_bAvail[nSource])
         return;
-    if (nSource == g_inputSourceTable.m_nSource)
+    if (nSource == g_inputSourceTable.m_nSource || m_pView->RefuseWhileConnecting())
         return;
     g_inputSourceTable.m_nSource = nSource;
     g_inputSettings.SetField(&InputSettings::m_bySource,

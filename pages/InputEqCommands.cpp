@@ -28,7 +28,7 @@ bool CInputEqCommands::BypassAll(int nInput, bool bBypass)
         return false;
     }
     const bool bYes = bAllOff ? AskYesNo(g_strBypassEqCn, g_strBypassEqEn) : AskYesNo(g_strRestoreEqCn, g_strRestoreEqEn);
-    if (!bYes) {
+    if (!bYes || m_host.RefuseWhileConnecting()) {
         music.BypassAll(bAllOff ? 0 : 1);
         return false;
     }
@@ -38,7 +38,7 @@ bool CInputEqCommands::BypassAll(int nInput, bool bBypass)
 
 bool CInputEqCommands::ResetEq(int nInput)
 {
-    if (!IsMusicInput(nInput) || !AskYesNo(g_strResetEqCn, g_strResetEqEn))
+    if (!IsMusicInput(nInput) || !AskYesNo(g_strResetEqCn, g_strResetEqEn) || m_host.RefuseWhileConnecting())
         return false;
     m_host.ResetMusicChannelFreqs(nInput);
     return true;
@@ -49,7 +49,7 @@ bool CInputEqCommands::SetEqMode(int nInput, bool bGraphic)
     if (!IsMusicInput(nInput))
         return false;
     const bool bYes = bGraphic ? AskYesNo(g_strPeqToGeqCn, g_strPeqToGeqEn) : AskYesNo(g_strGeqToPeqCn, g_strGeqToPeqEn);
-    if (!bYes)
+    if (!bYes || m_host.RefuseWhileConnecting())
         return false;
     m_data.GetMusicData(nInput)->SetGraphicEQ(bGraphic ? 1 : 0);
     m_host.ResetMusicChannelFreqs(nInput);

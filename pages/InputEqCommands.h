@@ -4,6 +4,8 @@
 // the language of the moment; on Yes the view sends the input's whole block at once (a bypass or
 // restore) or resets its bands and sends the block (a reset, a change of mode).
 //
+// A Yes given while a new link waits for its processor's version is refused by the host, as a No.
+//
 // A command acts on the input it started with. While its question is open a status report may
 // switch the page to another input; the answer still goes to the input the user asked about, and
 // the page reloads whatever it shows afterwards.

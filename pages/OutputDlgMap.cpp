@@ -105,7 +105,7 @@ void COutputDlg::OnLinkLR()
         return;
     }
     CAll_Link_Dlg dlg;
-    if (dlg.DoModal(this) != IDOK)
+    if (dlg.DoModal(this) != IDOK || m_pView->RefuseWhileConnecting())
         return;
     if (command.LockForLink())
         ShowOutputMapLock();
@@ -121,7 +121,8 @@ void COutputDlg::OnLinkLR()
 
 void COutputDlg::OnCopyChannel(int nSource, int nTarget)
 {
-    if (nSource < 0 || nSource >= OUTPUT_CHANNELS || nTarget < 0 || nTarget >= OUTPUT_CHANNELS || nSource == nTarget)
+    if (nSource < 0 || nSource >= OUTPUT_CHANNELS || nTarget < 0 || nTarget >= OUTPUT_CHANNELS || nSource == nTarget ||
+        m_pView->RefuseWhileConnecting())
         return;
     m_pView->PasteOutputChannel(nSource, nTarget);
     RefreshChannel();

@@ -34,7 +34,7 @@ bool COutputEqCommand::BypassAll(bool bShownOn)
     }
     const bool bAllBypassed = m_out.UpdateEQBypass() != 0;
     const bool bYes = bAllBypassed ? Ask(g_strBypassEqCn, g_strBypassEqEn) : Ask(g_strRestoreEqCn, g_strRestoreEqEn);
-    if (!bYes) {
+    if (!bYes || m_host.RefuseWhileConnecting()) {
         m_out.BypassAll(!bAllBypassed);
         return !bAllBypassed;
     }
@@ -52,7 +52,8 @@ bool COutputEqCommand::BypassAll(bool bShownOn)
 bool COutputEqCommand::ConvertMode(bool bShownGraphic)
 {
     const bool bGraphic = !bShownGraphic;
-    if (!(bGraphic ? Ask(g_strPeqToGeqCn, g_strPeqToGeqEn) : Ask(g_strGeqToPeqCn, g_strGeqToPeqEn)))
+    if (!(bGraphic ? Ask(g_strPeqToGeqCn, g_strPeqToGeqEn) : Ask(g_strGeqToPeqCn, g_strGeqToPeqEn)) ||
+        m_host.RefuseWhileConnecting())
         return false;
     m_out.SetGraphicEQ(bGraphic ? 1 : 0);
     m_host.ResetLinkedOutputFreqs(m_nOutput);
@@ -61,7 +62,7 @@ bool COutputEqCommand::ConvertMode(bool bShownGraphic)
 
 bool COutputEqCommand::ResetAll()
 {
-    if (!Ask(g_strResetEqCn, g_strResetEqEn))
+    if (!Ask(g_strResetEqCn, g_strResetEqEn) || m_host.RefuseWhileConnecting())
         return false;
     m_host.ResetLinkedOutputFreqs(m_nOutput);
     return true;

@@ -3,6 +3,7 @@
 // and the reset of every band. Each asks its question in the language of the moment (Yes, No),
 // then changes the output and the outputs of its link group and has the view send their whole
 // blocks (only while a link is open; the setters used mark nothing, so nothing is sent later).
+// A Yes given while a new link waits for its processor's version is refused by the host, as a No.
 //
 // The command acts on the output it was started for: a report of the processor that makes
 // another output current while the question is open does not redirect it; the page shows

@@ -38,7 +38,8 @@ bool COutputMapCommand::SetRole(int nOutput, int nRole)
         return false;
     // The menu offered the roles as they were when it opened; a read-back may have given the
     // role to another output since, or blocked it.
-    if (!OutStripRules::RoleMenuMarks(nOutput)[static_cast<std::size_t>(nRole)].bEnabled)
+    if (!OutStripRules::RoleMenuMarks(nOutput)[static_cast<std::size_t>(nRole)].bEnabled ||
+        m_host.RefuseWhileConnecting())
         return false;
     {
         std::lock_guard lock(g_csLink);
@@ -106,7 +107,7 @@ void COutputMapCommand::ApplyAndSend(std::span<const BYTE, OUTPUT_CHANNELS> role
 
 bool COutputMapCommand::Reset(int nChoice)
 {
-    if (nChoice != 1 && nChoice != 2)
+    if ((nChoice != 1 && nChoice != 2) || m_host.RefuseWhileConnecting())
         return false;
     std::array<BYTE, OUTPUT_CHANNELS> roles{};
     if (nChoice == 2)

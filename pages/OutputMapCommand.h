@@ -21,8 +21,9 @@ public:
     COutputMapCommand(CKTV_Data& data, IPageHost& host);
 
     // Output nOutput takes role nRole with its default crossover. False, and nothing changed, for
-    // an output outside 0-7, a role outside 0-24, the role the output has or a role its menu
-    // would not offer now (another output holds it or blocks it).
+    // an output outside 0-7, a role outside 0-24, the role the output has, a role its menu would
+    // not offer now (another output holds it or blocks it), or in a new link's version wait (the
+    // host says so; as for every command here that sends).
     bool SetRole(int nOutput, int nRole);
     // Asks to lock or unlock the map (locking an empty map is refused); true when the lock flag
     // was inverted.

@@ -75,6 +75,22 @@ TEST_F(AdvSetingLogic, ChoosingAMixSourceSendsTheInputItemOnce)
     EXPECT_EQ(CAdvSetingLogic::SourceFace(CAdvSetingLogic::ShownSource(), false, false), 3226);
 }
 
+// Fault mended: a source chosen while a new link waited for its processor's version (the menu open
+// as the link came back) became the source, and its item was dropped. The host refuses it now.
+TEST_F(AdvSetingLogic, AMixSourceChosenInANewLinksVersionWaitChangesNothing)
+{
+    CFakePageHost host;
+    host.bConnecting = true;
+    CAdvSetingLogic logic(host);
+    g_inputSourceTable.m_nSource = 3;
+    g_inputSourceTable.m_bAvail[SOURCE_OFF] = 1;
+    const BYTE bySource = g_inputSettings.Get().m_bySource;
+    EXPECT_FALSE(logic.SelectMixSource(SOURCE_OFF));
+    EXPECT_EQ(g_inputSourceTable.m_nSource, 3);
+    EXPECT_EQ(g_inputSettings.Get().m_bySource, bySource);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"RefuseWhileConnecting()"});
+}
+
 TEST_F(AdvSetingLogic, SourceFacesFollowTheSourceAndShowOffForAnUnknownOne)
 {
     EXPECT_EQ(CAdvSetingLogic::SourceFace(0, false, false), 3220);

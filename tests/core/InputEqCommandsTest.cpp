@@ -131,6 +131,25 @@ TEST_F(InputEqCommandsTest, ResetAndModeChangeAskInTheLanguageAndResetThroughThe
     EXPECT_EQ(Asked()[Asked().size() - 2], g_strPeqToGeqEn);
 }
 
+// Fault mended: a Yes given once a new link's version wait had begun (behind the open question)
+// changed the bands, and the view's write of them was dropped. The host refuses it now with its
+// message, and each command acts as on No.
+TEST_F(InputEqCommandsTest, AYesGivenInANewLinksVersionWaitIsRefusedAsANo)
+{
+    CInputEqCommands commands(*m_pData, m_host);
+    Band(2, 0).SetGainPos(230);
+    const int nGraphic = m_pData->GetMusicData(2)->GetGraphicEQ();
+    m_boxes.whileOpen = [this] { m_host.bConnecting = true; };
+    EXPECT_FALSE(commands.BypassAll(2, true));
+    EXPECT_FALSE(commands.ResetEq(2));
+    EXPECT_FALSE(commands.SetEqMode(2, nGraphic == 0));
+    EXPECT_EQ(m_boxes.shown.size(), 3u);
+    EXPECT_FALSE(Band(2, 0).IsBypassOrFlat());
+    EXPECT_EQ(Band(2, 0).GetGainPos(), 230);
+    EXPECT_EQ(m_pData->GetMusicData(2)->GetGraphicEQ(), nGraphic);
+    EXPECT_EQ(m_host.calls, std::vector<std::string>(3, "RefuseWhileConnecting()"));
+}
+
 // The page shows AUX1 when the user asks; a report switches it to Phone before the answer. The
 // answer still goes to AUX1 and Phone keeps its bands.
 TEST_F(InputEqCommandsTest, ACommandActsOnTheInputItStartedWithWhenAReportSwitchesThePage)

@@ -231,6 +231,25 @@ TEST_P(LinkBothWays, AnEmptyQueueTakesTheDataModelsNextFrame)
     EXPECT_EQ(g_bSendMaster, 0);
 }
 
+// While a new link waits for its processor's version an empty queue takes the meter poll, a read,
+// instead of the data model's frame: the command manager would drop that frame, and the mark it
+// took with it would be lost. The mark stays and goes once the version is accepted.
+TEST_P(LinkBothWays, InTheVersionWaitAnEmptyQueuePollsAndAMarkWaitsForTheAcceptance)
+{
+    CLinkRig& rig = Rig();
+    g_masterSettings.SetField(&MasterSettings::m_wVolume, 0x1234);
+    g_bSendMaster = 1;
+    rig.link.AwaitVersion();
+    rig.Start();
+
+    ASSERT_TRUE(WaitForPolls(rig.emulator, 1));
+    for (const EmuRequest& request : rig.emulator.Log())
+        EXPECT_EQ(request.byClass, FRAME_READ);
+    EXPECT_EQ(g_bSendMaster, 1);
+    rig.link.AcceptVersion();
+    EXPECT_TRUE(WaitUntil([&] { return EmulatorHasMasterWrite(rig.emulator); }));
+}
+
 // The data model is asked for its frame only while the queue is empty. A frame queued while the
 // worker waits for the data model's frame to be due goes first, and the live name marked with it
 // follows it; asked then, the data model would have put the marked name in front.

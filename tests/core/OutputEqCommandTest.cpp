@@ -105,6 +105,24 @@ TEST_F(OutputEqCommand, BypassAllAndRestoreAskThenSendTheWholeBlock)
     EXPECT_EQ(m_host.calls.size(), 2U);
 }
 
+// Fault mended: a Yes given once a new link's version wait had begun (behind the open question)
+// changed the bands, and the view's write of them was dropped. The host refuses it now with its
+// message, and each command acts as on No.
+TEST_F(OutputEqCommand, AYesGivenInANewLinksVersionWaitIsRefusedAsANo)
+{
+    Out(0).GetBand(0)->SetGainPos(240);
+    m_box.whileOpen = [this] { m_host.bConnecting = true; };
+    COutputEqCommand command(Data(), m_host, 0);
+    EXPECT_FALSE(command.BypassAll(false));
+    EXPECT_FALSE(command.ConvertMode(false));
+    EXPECT_FALSE(command.ResetAll());
+    EXPECT_EQ(m_box.asked.size(), 3u);
+    EXPECT_EQ(Out(0).GetBand(0)->GetGainPos(), 240);
+    EXPECT_FALSE(Out(0).GetBand(1)->GetBypass());
+    EXPECT_EQ(Out(0).GetGraphicEQ(), 0);
+    EXPECT_EQ(m_host.calls, std::vector<std::string>(3, "RefuseWhileConnecting()"));
+}
+
 TEST_F(OutputEqCommand, NoLeavesModelAndButtonAsBefore)
 {
     Out(0).GetBand(0)->SetGainPos(240);

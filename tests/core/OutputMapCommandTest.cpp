@@ -183,6 +183,20 @@ TEST_F(OutputMapCommandTest, ResetEmptiesOrRestoresTheDefaultsAndUnlocks)
     EXPECT_EQ(g_speakerGroups.m_nSubState, -1);
 }
 
+// Fault mended: a role or a reset of the map chosen while a new link waited for its processor's
+// version (a menu or the reset prompt open as the link came back) changed the roles, and the
+// view's write of them was dropped. The host refuses them now with its message; nothing changes.
+TEST_F(OutputMapCommandTest, ARoleOrResetInANewLinksVersionWaitChangesNothing)
+{
+    SetRoles({1, 3, 0, 0, 0, 0, 0, 0});
+    m_host.bConnecting = true;
+    EXPECT_FALSE(Command().SetRole(2, 2));
+    EXPECT_FALSE(Command().Reset(2));
+    EXPECT_EQ(RoleMap(), (Roles{1, 3, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(DevRoles(), RoleMap());
+    EXPECT_EQ(m_host.calls, (Calls{"RefuseWhileConnecting()", "RefuseWhileConnecting()"}));
+}
+
 // A map file read by the view: each output takes the file's role and crossover, the role table
 // is rebuilt, everything is sent and the map unlocked. A file the view refused changes nothing.
 TEST_F(OutputMapCommandTest, ALoadedMapTakesTheFilesRolesAndCrossovers)

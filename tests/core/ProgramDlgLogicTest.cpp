@@ -33,10 +33,18 @@ public:
         Note("SendSystemItem(" + std::to_string(nItem) + ", " + std::to_string(nPreset) + ")");
     }
     int IsOnline() const override { return bOnline; }
+    // A refusal is recorded, the question alone is not.
+    bool RefuseWhileConnecting() override
+    {
+        if (bConnecting)
+            Note("RefuseWhileConnecting()");
+        return bConnecting;
+    }
 
     void Note(const std::string& strCall) { calls.push_back(strCall); }
     std::vector<std::string> calls;
     int bOnline = 1;
+    bool bConnecting = false;  // a new link waits for its version
 };
 
 class ProgramDlgLogic : public PresetDataTest {
@@ -222,6 +230,20 @@ public:
     }
 };
 
+// A message box that a new link's version wait begins behind.
+class CWaitBehindTheBox : public CMessageBoxRecorder {
+public:
+    explicit CWaitBehindTheBox(CRecordingPresetHost& host) : m_host(host) {}
+    int MessageBox(const std::string& text, unsigned nType, int nCode) override
+    {
+        m_host.bConnecting = true;
+        return CMessageBoxRecorder::MessageBox(text, nType, nCode);
+    }
+
+private:
+    CRecordingPresetHost& m_host;
+};
+
 // Fault mended: the manager's operations started while a transfer ran (the read-back of a link
 // opened while the manager was open), their batch mixed with it. None starts now, nothing is
 // asked or said, and a delete whose question was open when the transfer began sends nothing.
@@ -245,6 +267,32 @@ TEST_F(ProgramDlgLogic, NothingStartsWhileATransferRuns)
         g_bTransferring = 0;
     }
     EXPECT_TRUE(m_host.calls.empty());
+    EXPECT_EQ(Names(), before);
+}
+
+// Fault mended: an operation confirmed while a new link waited for its processor's version (a name
+// dialog open as the link came back) changed the names, and its write was dropped unsaid. Each now
+// asks the host, which tells the user to wait, and changes nothing; a delete whose question was
+// open as the wait began too.
+TEST_F(ProgramDlgLogic, NothingStartsInANewLinksVersionWait)
+{
+    const std::vector<std::string> before = Names();
+    m_boxes.answer = IDYES;
+    m_host.bConnecting = true;
+    EXPECT_FALSE(m_logic.Load(5));
+    EXPECT_FALSE(m_logic.SaveAs(3, "Rock"));
+    EXPECT_FALSE(m_logic.Delete(3));
+    EXPECT_TRUE(m_boxes.shown.empty());
+    EXPECT_EQ(m_host.calls, std::vector<std::string>(3, "RefuseWhileConnecting()"));
+    m_host.calls.clear();
+    m_host.bConnecting = false;
+    {
+        CWaitBehindTheBox boxes(m_host);
+        boxes.answer = IDYES;
+        EXPECT_FALSE(m_logic.Delete(3));
+        EXPECT_EQ(boxes.shown.size(), 1u);
+    }
+    EXPECT_EQ(m_host.calls, std::vector<std::string>{"RefuseWhileConnecting()"});
     EXPECT_EQ(Names(), before);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A page host that records every call a page or dialog makes on the view, as text in order
-// ("SendSystemItem(5, 0)"), and answers IsOnline and the file commands as the test sets them.
+// ("SendSystemItem(5, 0)"), and answers IsOnline, the version wait and the file commands as the
+// test sets them. A refusal in the version wait is recorded ("RefuseWhileConnecting()"), the
+// question alone is not.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -10,6 +12,12 @@
 class CFakePageHost : public IPageHost {
 public:
     int IsOnline() const override { return bOnline; }
+    bool RefuseWhileConnecting() override
+    {
+        if (bConnecting)
+            Note("RefuseWhileConnecting");
+        return bConnecting;
+    }
     void SendSystemItem(int nItem, int nPreset) override { Note("SendSystemItem", nItem, nPreset); }
     void SetMasterItemPending(int bFlag) override { Note("SetMasterItemPending", bFlag); }
     void SetSourceItemPending(int bFlag) override { Note("SetSourceItemPending", bFlag); }
@@ -52,6 +60,7 @@ public:
 
     std::vector<std::string> calls;
     int bOnline = 0;
+    bool bConnecting = false;  // a new link waits for its version
     int bCurrentIsLinkTarget = 0;
     int bFileResult = 1;
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,6 +180,39 @@ protected:
 
 // Loading shows the active input's bands and marks nothing, queues nothing and opens no box, even
 // for a gain beyond the page's +-12 dB; a bare click on that field writes nothing back.
+// Fault mended: the hi-level mode and the mixer source chosen on the page while a new link waited
+// for its processor's version (the mixer's menu open as the link came back) changed the page, and
+// their item was dropped. Each is refused now with a message and changes nothing. The test holds
+// the link lock, so the worker cannot take the version's reply meanwhile; a box asked for under
+// the lock is shown once it is free.
+TEST_F(InputPage, TheHiLevelModeAndTheMixerSourceInANewLinksVersionWaitChangeNothing)
+{
+    ShowInputPage();
+    const InputSettings before = g_inputSettings.Get();
+    const int nSource = g_inputSourceTable.m_nSource;
+    int nOther = 0;
+    while (nOther < SOURCE_COUNT && (nOther == nSource || !g_inputSourceTable.m_bAvail[nOther]))
+        ++nOther;
+    ASSERT_LT(nOther, SOURCE_COUNT);
+    m_hid.Plug(kUsbPath, m_emulator);
+    {
+        std::lock_guard hold(g_csLink);
+        ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+        SendCommandToParent(Item<wxWindow>(before.m_byTwoWay ? IDC_ONE_WAY : IDC_TWO_WAY));
+        Command(&Page(), ID_MIXER_SOURCE + nOther);
+    }
+    std::vector<std::string> told;
+    for (const auto& box : m_boxes.Later())
+        told.push_back(box.text);
+    EXPECT_EQ(told, std::vector<std::string>(2, "Connecting to the processor, please wait"));
+    const InputSettings after = g_inputSettings.Get();
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0);
+    EXPECT_EQ(g_inputSourceTable.m_nSource, nSource);
+    ASSERT_TRUE(WaitSynced());
+    for (const EmuRequest& r : m_emulator.Log())
+        EXPECT_FALSE(IsWrite(r, emu::BLOCK_SYSTEM, emu::ITEM_INPUT));
+}
+
 TEST_F(InputPage, LoadingShowsTheActiveInputClampedAndWritesNothing)
 {
     g_nCurInput = 2;

@@ -38,6 +38,7 @@
 #include "tests/support/DialogItem.h"
 #include "tests/support/EmulatedHid.h"
 #include "tests/support/FilesNoLoadTakes.h"
+#include "tests/support/FrameBytes.h"
 #include "tests/support/LinkRig.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ProcessorEmulator.h"
@@ -687,6 +688,66 @@ TEST_F(MainViewFilesOnLink, SavingAllPresetsWithTheDialogCancelledReadsNothing)
     for (const EmuRequest& r : m_emulator.Log())
         EXPECT_FALSE(r.byClass == emu::READ && r.byBlock != emu::BLOCK_SYSTEM);
     EXPECT_EQ(g_bTransferring, 0);
+}
+
+// Fault mended: a preset, all-presets or output-map file chosen in a dialog opened offline and
+// confirmed once the processor was back, while its new link waited for the version, went into the
+// window and reached no processor, unsaid (the all-presets file's stored presets stayed the PC's
+// for good); reading the stored presets into a file started a batch beside the read-back. Each is
+// refused now with a message and changes nothing; after the read-back the window shows the
+// processor's preset. The window thread is held from the link's open to the last command, so the
+// version cannot be accepted meanwhile.
+TEST_F(MainViewFilesOnLink, FilesConfirmedBeforeANewLinksVersionIsAcceptedLoadNothing)
+{
+    MakeDistinctData();
+    Answer({Path("current"), Path("all"), Path("map")});
+    ASSERT_EQ(m_pView->SavePresetFile(), 1);
+    ASSERT_EQ(m_pView->ChooseAllPresetsFile(), 1);
+    ASSERT_EQ(m_pView->SaveAllPresetsFile(), 1);
+    ASSERT_EQ(m_pView->SaveOutputMapFile(), 1);
+    m_pView->DisconnectLink();
+    ResetData();
+    m_emulator.ClearLog();
+    const DeviceStateSnapshot before = DeviceStateSnapshot::Take();
+    const std::string packed = PackedData(Data());
+
+    CMessageBoxRecorder boxes;
+    std::string strChosen;
+    CFileDialogST::SetTestAnswer([&](const CFileDialogST&) -> std::optional<std::string> {
+        if (!m_pView->IsOnline()) {
+            EXPECT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+        }
+        return strChosen;
+    });
+    const std::pair<const char*, int (CHalvekView::*)()> loads[] = {
+        {"current.TarviC1", &CHalvekView::LoadPresetFile},
+        {"all.TarviAC1", &CHalvekView::LoadAllPresetsFile},
+        {"map.TarviMAP1", &CHalvekView::LoadOutputMapFile},
+        {"read", &CHalvekView::ReadAllPresets},  // the stored presets read into a file
+    };
+    for (const auto& [szFile, pfnLoad] : loads) {
+        SCOPED_TRACE(szFile);
+        boxes.shown.clear();
+        strChosen = Path(szFile);
+        EXPECT_EQ((m_pView->*pfnLoad)(), 0);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Connecting to the processor, please wait");
+        EXPECT_TRUE(DeviceStateSnapshot::Take() == before);
+        EXPECT_EQ(PackedData(Data()), packed);
+    }
+
+    ASSERT_TRUE(SettleUntil([this] { return m_pView->IsOnline() && g_bSynced && TransferShownOver(); }));
+    constexpr std::size_t kLevel = emu::OUTPUT_OFFSET + 2 * emu::OUTPUT_SIZE + OUT_GROUP_BASE * emu::GROUP_SIZE + 2;
+    const EmuImage image = m_emulator.State().images[0];
+    EXPECT_EQ(Data().GetOutData(2)->GetLevel(), static_cast<std::int16_t>(image[kLevel] | image[kLevel + 1] << 8));
+    for (const EmuRequest& r : m_emulator.Log()) {
+        EXPECT_TRUE(r.byClass != emu::WRITE || (r.byBlock == emu::BLOCK_SYSTEM && r.byIndex == emu::ITEM_NAME))
+            << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
+        EXPECT_FALSE(r.byClass == emu::READ && r.byBlock != emu::BLOCK_SYSTEM && r.byPreset != 0)
+            << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("read.TarviAC1")));
+    EXPECT_EQ(boxes.shown.size(), 1u);  // nothing more is said
 }
 
 // While a link is open a loaded preset becomes the processor's current preset, and loaded

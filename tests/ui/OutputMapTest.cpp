@@ -293,6 +293,36 @@ TEST_F(OutputMap, TheLinkShowsTheCopiedLevelOnEveryTargetsStrip)
     }
 }
 
+// Fault mended: the left/right link and a paste given while a new link waited for its processor's
+// version (the direction dialog open as the link came back) copied one output over another in the
+// window, and the writes were dropped. Each is refused now with a message and changes nothing. The
+// test holds the link lock, so the worker cannot take the version's reply meanwhile; a box asked
+// for under the lock is shown once it is free.
+TEST_F(OutputMap, TheLinkAndAPasteInANewLinksVersionWaitChangeNothing)
+{
+    SetRoles({1, 7, 0, 0, 0, 0, 0, 0});
+    Out(0).SetLevel(432);
+    Out(3).SetLevel(345);
+    const std::int16_t nLevel = Out(1).GetLevel();
+    m_hid.Plug(kUsbPath, m_emulator);
+    {
+        std::lock_guard hold(g_csLink);
+        ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+        AnswerNextDialog<CAll_Link_Dlg>(1);
+        Press(IDC_LINK_LR);
+        SendMessage(m_pPage, WM_COPY_CHANNEL, 3, 1);
+    }
+    std::vector<std::string> told;
+    for (const auto& box : m_boxes.Later())
+        told.push_back(box.text);
+    EXPECT_EQ(told, std::vector<std::string>(2, "Connecting to the processor, please wait"));
+    EXPECT_EQ(Out(1).GetLevel(), nLevel);
+    EXPECT_EQ(g_bLinkLR, 0);
+    EXPECT_EQ(g_bOutMapLocked, 0);
+    EXPECT_NE(g_outLinks.m_nGroup[1], g_outLinks.m_nGroup[0]);
+    EXPECT_FALSE(Item<CBitButton>(IDC_LINK_LR)->GetCheck());
+}
+
 // Link with roles 1 and 7 on outputs 0 and 1: after OK output 1 takes output 0's settings and
 // its link group, the map is locked and the link button checked; a paste into the linked output
 // is refused with its role's name; a second click unlinks and leaves the map locked.

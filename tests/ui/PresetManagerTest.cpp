@@ -662,6 +662,43 @@ TEST_F(PresetManager, AReadBackWhileTheManagerIsOpenDisablesItAndNothingStartsMe
     });
 }
 
+// Fault mended: Save As confirmed while a new link waited for its processor's version (the name
+// dialog open as the link was lost and the processor came back) showed the new name in the list,
+// and its write was dropped unsaid; reopened, the manager showed the old name. It is refused now
+// with a message and changes no name, and the list agrees with the processor after the read-back.
+// The window thread is held from the new link's open to OK, so the version cannot be accepted
+// before it.
+TEST_F(PresetManager, SaveAsConfirmedBeforeANewLinksVersionIsAcceptedIsRefused)
+{
+    WithManager(721, [&](CProgramDlg& dlg) {
+        dlg.Grid().SetFocusCell(3, 1);
+        m_bNameAsked = false;
+        wxTheApp->CallAfter([&] {
+            CSaveDlg* pName = ShownNameDialog();
+            ASSERT_NE(pName, nullptr);
+            m_bNameAsked = true;
+            m_emulator.InjectFault(EmuFault::Close);
+            ASSERT_TRUE(WaitDisconnected());
+            m_hid.Plug(kUsbPath, m_emulator);
+            m_boxes.shown.clear();
+            ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+            pName->NameEdit().ChangeValue("");
+            Type(&pName->NameEdit(), "Rock");
+            Click(pName->FindWindow(wxID_OK));
+        });
+        Click(dlg.FindWindow(WxId(IDC_ACTION)));
+        EXPECT_TRUE(m_bNameAsked);
+        EXPECT_EQ(Texts(), std::vector<std::string>{"Connecting to the processor, please wait"});
+        EXPECT_EQ(Cell(dlg, 3), "Preset 3");
+        EXPECT_EQ(std::string(g_devImages[2].m_szName, 16), Field("Preset 3"));
+        EXPECT_FALSE(dlg.IsEnabled());
+        ASSERT_TRUE(WaitSynced());
+        EXPECT_TRUE(dlg.IsEnabled());
+        EXPECT_EQ(Field(Cell(dlg, 3)), StoredName(3));
+    });
+    EXPECT_EQ(std::string(g_liveImage.m_szName, 16), StoredName(0));
+}
+
 // The name dialog: the slot's number and stored name in either language; it takes printable
 // ASCII only, at most 13 characters, typed or pasted; Enter presses OK, Escape cancels.
 TEST_F(PresetManager, TheNameDialogTakesPrintableAsciiOfThirteenCharactersAtMost)
