@@ -350,6 +350,8 @@ void CHalvekView::RefreshOutputPage()
     g_speakerGroups.GroupOutputsByPosition();
     for (CPage* pPage : m_pages)
         pPage->OnDataLoaded();
+    if (m_pSysDlg)
+        m_pSysDlg->RefreshFromModel();
 }
 
 void CHalvekView::OnPageOutput()
@@ -587,7 +589,9 @@ void CHalvekView::OnAdvanced()
 void CHalvekView::OnSystem()
 {
     CCurSYSDlg dlg(*this, *m_pData);
+    m_pSysDlg = &dlg;
     dlg.DoModal(this);
+    m_pSysDlg = nullptr;
 }
 
 void CHalvekView::OnMinimize()

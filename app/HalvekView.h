@@ -29,6 +29,7 @@
 #include "platform/UsbInUseList.h"
 
 class CBitButton;
+class CCurSYSDlg;
 class CEnTabCtrl;
 class CGradientProgressCtrl;
 class CHalvekDoc;
@@ -256,6 +257,8 @@ public:
     COutputDlg* m_pageOutput = nullptr;
     CLevel_Delay_Dlg* m_pageLevel = nullptr;
     std::array<CPage*, 3> m_pages{};
+    // The System dialog while it is open: it shows the model again with the pages.
+    CCurSYSDlg* m_pSysDlg = nullptr;
 
 protected:
     void CreateControls() override;

@@ -67,12 +67,17 @@ bool CCurSYSDlg::OnInitDialog()
                   static_cast<CNumSpin*>(GetDlgItem(IDC_GATE_SPIN)), nullptr,
                   [this] { return ParamTarget{m_pData, 0, 0}; });
     InitLimiterControls();
-    m_binder.Load();
-    for (int i = 0; i < OUTPUT_CHANNELS; ++i) {
-        m_graphs[std::size_t(i)]->AttachData(m_pData);
-        m_graphs[std::size_t(i)]->LoadChannel(i);
-    }
+    for (CCOM_EXT_LIMStatic* pGraph : m_graphs)
+        pGraph->AttachData(m_pData);
+    RefreshFromModel();
     return true;
+}
+
+void CCurSYSDlg::RefreshFromModel()
+{
+    m_binder.Load();
+    for (int i = 0; i < OUTPUT_CHANNELS; ++i)
+        m_graphs[std::size_t(i)]->LoadChannel(i);
 }
 
 void CCurSYSDlg::InitLabels()

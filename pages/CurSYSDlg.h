@@ -20,6 +20,10 @@ class CCurSYSDlg : public CTemplateDialog {
 public:
     CCurSYSDlg(IPageHost& host, CKTV_Data& data);
 
+    // Shows every field and graph as the model holds it now: a read-back of the processor's
+    // preset replaces what the dialog showed.
+    void RefreshFromModel();
+
 protected:
     void CreateControls() override;
     bool OnInitDialog() override;

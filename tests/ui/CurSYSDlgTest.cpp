@@ -237,6 +237,33 @@ TEST_F(CurSYSDlgTest, ALimiterEditOnOutput3ReachesTheProcessor)
     }));
 }
 
+// A link that comes while the dialog is open reads the processor's preset back: the dialog then
+// shows the processor's values, not the PC's copy from before nor a value typed meanwhile.
+TEST_F(CurSYSDlgTest, AReadBackWhileItIsOpenShowsTheProcessorsValues)
+{
+    SetOutput3Compressor(m_emulator);
+    Out(2).SetCompLevel(300);
+    wxString strShown;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* pWnd : wxTopLevelWindows)
+            if (auto* pDlg = dynamic_cast<CCurSYSDlg*>(pWnd); pDlg != nullptr && pDlg->IsModal()) {
+                m_hid.Plug(kUsbPath, m_emulator);
+                if (m_pView->ConnectUsbPath(kUsbPath) == 1) {
+                    Type(Item<CNumEdit>(*pDlg, IDC_COMP_LEVEL + 2), "0.0");
+                    if (WaitSynced())
+                        strShown = Item<CNumEdit>(*pDlg, IDC_COMP_LEVEL + 2)->GetText();
+                }
+                pDlg->Close();
+            }
+    });
+    wxWindow* pButton = m_pView->GetDlgItem(8803);
+    wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
+    click.SetEventObject(pButton);
+    m_pView->ProcessWindowEvent(click);
+    EXPECT_EQ(Out(2).GetCompLevel(), 112);
+    EXPECT_EQ(strShown, "-18.8dBu");
+}
+
 // While no processor is synchronised the edits change only the PC's copy.
 TEST_F(CurSYSDlgTest, WithoutAProcessorEditsMarkNothing)
 {
