@@ -19,8 +19,14 @@ constexpr int LINK_THREAD_EXIT = 100;
 }  // namespace
 
 CLinkController::CLinkController(CKTVCommand& command, IHidBackend& hid, CUsbInUseList& usbInUse,
-                                 CNet_Socket& netSocket, const CLinkTimeouts& timeouts)
-    : m_command(command), m_hid(hid), m_usbInUse(usbInUse), m_netSocket(netSocket), m_timeouts(timeouts)
+                                 CNet_Socket& netSocket, const CLinkTimeouts& timeouts,
+                                 std::function<Clock::time_point()> patternClock)
+    : m_command(command),
+      m_hid(hid),
+      m_usbInUse(usbInUse),
+      m_netSocket(netSocket),
+      m_timeouts(timeouts),
+      m_patternClock(std::move(patternClock))
 {
     m_netSocket.SetCancelEvent(&m_hLinkEvents[EV_QUIT]);
     m_command.SetQueuedEvent(&m_workQueued);

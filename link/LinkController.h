@@ -31,8 +31,11 @@ class CUsbInUseList;
 
 class CLinkController {
 public:
+    using Clock = std::chrono::steady_clock;
+    // patternClock: the clock that times the enter-update pattern and its status line (a test
+    // steps its own).
     CLinkController(CKTVCommand& command, IHidBackend& hid, CUsbInUseList& usbInUse, CNet_Socket& netSocket,
-                    const CLinkTimeouts& timeouts = {});
+                    const CLinkTimeouts& timeouts = {}, std::function<Clock::time_point()> patternClock = Clock::now);
     ~CLinkController();  // ends the worker and closes the device
     CLinkController(const CLinkController&) = delete;
     CLinkController& operator=(const CLinkController&) = delete;
@@ -175,6 +178,7 @@ private:
     CUsbInUseList& m_usbInUse;
     CNet_Socket& m_netSocket;
     CLinkTimeouts m_timeouts;
+    std::function<Clock::time_point()> m_patternClock;
     CKTV_Data* m_pData = nullptr;
     CClientSocket* m_pClientSocket = nullptr;
     std::function<void()> m_fnNextFirmwarePacket;

@@ -26,6 +26,7 @@
 #include "tests/support/LinkRig.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/SteppedClock.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ThreadChecks.h"
 
@@ -627,23 +628,24 @@ std::unique_ptr<CSendData> FirmwareFrame(int nCommand, int nPayload)
     return pFrame;
 }
 
+// On a clock that moves only by the pattern's pauses, the pattern is written once at its start and
+// once after every pause within its time.
 TEST_F(UsbLink, TheEnterUpdatePatternIsWrittenForItsTimeWithoutAReply)
 {
     const CLinkTimeouts timeouts = FastLinkTimeouts();
-    CLinkRig rig(LinkWay::Usb, timeouts, NoAdapterInSubnet());
+    CSteppedClock clock(timeouts.usbEnterUpdateStep);
+    CLinkRig rig(LinkWay::Usb, timeouts, NoAdapterInSubnet(), clock.Reader());
     ASSERT_TRUE(rig.Open());
     g_bUpdating = 1;
     rig.Queue(FirmwareFrame(FW_ENTER_UPDATE, 0));
     rig.Start();
+    ASSERT_TRUE(WaitUntil([&] { return clock.LastReading() > timeouts.usbEnterUpdate; }));  // its time is up
     // Firmware passes run without the link lock: the queue is looked at once the worker is gone.
-    std::this_thread::sleep_for(timeouts.usbEnterUpdate + 300ms);
     rig.Stop();
     EXPECT_EQ(rig.QueueCount(), 0);
 
     const std::vector<HidReport> written = rig.hid.WrittenReports(CLinkRig::USB_PATH);
-    const int nExpected = static_cast<int>(timeouts.usbEnterUpdate / timeouts.usbEnterUpdateStep);
-    EXPECT_GE(written.size(), 2u);  // again and again: how often depends on the machine's timers
-    EXPECT_LE(static_cast<int>(written.size()), nExpected + 2);
+    EXPECT_EQ(static_cast<int>(written.size()), timeouts.usbEnterUpdate / timeouts.usbEnterUpdateStep + 1);
     for (const HidReport& report : written) {
         EXPECT_EQ(report[0], 0);
         EXPECT_EQ(report[1], 'C');
@@ -943,36 +945,43 @@ TEST_F(NetLink, TheLastFirmwareFrameFinishesTheUpdateWithoutAReply)
 }
 
 // The network sends the enter pattern back to back for seconds; the status line, which the UI
-// thread draws, hears of it a few times a second, not after every send.
+// thread draws, hears of it a few times a second, not after every send, and never once the
+// pattern's time is up: on a clock that moves 10 ms a send, with a send near the end held up
+// 200 ms as on a busy machine, 600 ms of pattern tell it at 0, 250 and 500 ms.
 TEST_F(NetLink, TheEnterPatternTellsTheStatusLineOnlyAFewTimesASecond)
 {
-    class CCountingTip : public IStatusLine {
-    public:
-        void SetText(const std::string& strUtf8) override
-        {
-            ++m_nCalls;
-            m_strText = strUtf8;
-        }
-        std::atomic<int> m_nCalls{0};
-        std::string m_strText;  // read once the worker is gone
-    };
     CLinkTimeouts timeouts = FastLinkTimeouts();
     timeouts.netEnterUpdate = 600ms;
-    CLinkRig rig(LinkWay::Net, timeouts, FastNetOptions());
-    CCountingTip tip;
+    CSteppedClock clock(10ms);
+    clock.HoldUpAt(590ms, 200ms);
+    class CTimedTip : public IStatusLine {
+    public:
+        explicit CTimedTip(const CSteppedClock& clock) : m_clock(clock) {}
+        void SetText(const std::string& strUtf8) override
+        {
+            m_tells.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(m_clock.LastReading()));
+            m_strText = strUtf8;
+        }
+        // Read once the worker is gone.
+        std::vector<std::chrono::milliseconds> m_tells;
+        std::string m_strText;
+
+    private:
+        const CSteppedClock& m_clock;
+    } tip(clock);
+    CLinkRig rig(LinkWay::Net, timeouts, FastNetOptions(), clock.Reader());
     g_pCurHexUpTip = &tip;
     ASSERT_TRUE(rig.Open());
     g_bUpdating = 1;
     rig.Queue(FirmwareFrame(FW_ENTER_UPDATE, 0));
     rig.Start();
+    ASSERT_TRUE(WaitUntil([&] { return clock.LastReading() > timeouts.netEnterUpdate; }));  // its time is up
     // Firmware passes run without the link lock: the queue is looked at once the worker is gone.
-    std::this_thread::sleep_for(timeouts.netEnterUpdate + 300ms);
     rig.Stop();
     g_pCurHexUpTip = nullptr;
     EXPECT_EQ(rig.QueueCount(), 0);
     EXPECT_EQ(tip.m_strText, "Connected NetWork");
-    EXPECT_GE(tip.m_nCalls, 1);
-    EXPECT_LE(tip.m_nCalls, static_cast<int>(timeouts.netEnterUpdate / timeouts.enterUpdateStatus) + 1);
+    EXPECT_EQ(tip.m_tells, (std::vector<std::chrono::milliseconds>{0ms, 250ms, 500ms}));
     EXPECT_EQ(rig.emulator.State().firmware.loader, EmuLoader::Entered);
 }
 

@@ -47,13 +47,14 @@ void ResetLinkGlobals()
     g_nDevicePort = DEFAULT_DEVICE_PORT;
 }
 
-CLinkRig::CLinkRig(LinkWay w, const CLinkTimeouts& timeouts, CNetOptions netOptions)
+CLinkRig::CLinkRig(LinkWay w, const CLinkTimeouts& timeouts, CNetOptions netOptions,
+                   std::function<CLinkController::Clock::time_point()> patternClock)
     : way(w),
       strLockFolder(FreshLockFolder()),
       hid(VIEW),
       usbInUse(store, strLockFolder),
       net(std::move(netOptions)),
-      link(command, hid, usbInUse, net, timeouts)
+      link(command, hid, usbInUse, net, timeouts, std::move(patternClock))
 {
     ResetLinkGlobals();
     pData = std::make_unique<CKTV_Data>();

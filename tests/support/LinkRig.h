@@ -26,8 +26,10 @@ public:
     static constexpr WndHandle VIEW = 7;
     static constexpr const char* USB_PATH = "/dev/hidraw-emulated";
 
-    // Net options: the adapters and ping of the machine, unless the test replaces them.
-    CLinkRig(LinkWay way, const CLinkTimeouts& timeouts, CNetOptions netOptions = {});
+    // Net options: the adapters and ping of the machine, unless the test replaces them. The enter
+    // pattern runs on the real clock unless the test gives its own.
+    CLinkRig(LinkWay way, const CLinkTimeouts& timeouts, CNetOptions netOptions = {},
+             std::function<CLinkController::Clock::time_point()> patternClock = CLinkController::Clock::now);
     ~CLinkRig();
     CLinkRig(const CLinkRig&) = delete;
     CLinkRig& operator=(const CLinkRig&) = delete;
