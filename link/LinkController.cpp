@@ -1,5 +1,7 @@
 #include "link/LinkController.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 #include "link/FirmwareCommands.h"
@@ -47,6 +49,7 @@ void CLinkController::CreateLinkThread()
         event.Reset();
     m_resume.Reset();
     m_nTurnsTaken = 0;
+    m_nParks = 0;
     m_bLinkThreadRunning = 1;
     m_bLinkThreadActive = 0;
     m_pLinkThread = std::make_unique<std::thread>([this] { LinkThreadProc(); });
@@ -100,6 +103,9 @@ void CLinkController::LinkThreadProc()
     for (;;) {
         m_bLinkThreadRunning = 1;
         m_bLinkThreadActive = 1;
+        const auto isSet = [](const CManualEvent& event) { return event.IsSet(); };
+        if (std::none_of(std::begin(m_hLinkEvents), std::end(m_hLinkEvents), isSet))
+            ++m_nParks;
         const int nEvent = WaitAny({&m_hLinkEvents[EV_QUIT], &m_hLinkEvents[EV_SUSPEND], &m_hLinkEvents[EV_FIRMWARE],
                                     &m_hLinkEvents[EV_NORMAL]},
                                    m_timeouts.idleWait);
@@ -111,6 +117,7 @@ void CLinkController::LinkThreadProc()
         case EV_SUSPEND:
             // Suspended until the view ends the worker.
             m_bLinkThreadActive = 0;
+            ++m_nParks;
             m_hLinkEvents[EV_QUIT].Wait();
             break;
         case EV_FIRMWARE:

@@ -114,6 +114,9 @@ public:
     std::atomic<int> m_bLinkThreadRunning{0};  // set at each wake-up, cleared when it quits
     std::atomic<int> m_bLinkThreadActive{0};   // set at each wake-up, cleared when it suspends
     std::atomic<int> m_nFwCommand{0};          // firmware command of the head frame last written
+    // The times this worker has parked: begun a wait with no traffic asked for (failed, paused or
+    // suspended). From then it sends nothing until the view asks again; tests wait for it.
+    std::atomic<int> m_nParks{0};
 
     // A normal frame on the network gets this many attempts, each after a reconnect: a lossy
     // link loses a reply now and then, and the frame goes again instead of ending the link.

@@ -100,6 +100,11 @@ void CLinkRig::Queue(std::unique_ptr<CSendData> pFrame)
     command.AddSendData(std::move(pFrame));
 }
 
+bool CLinkRig::WaitParked(int nParks)
+{
+    return WaitUntil([&] { return link.m_nParks >= nParks && (!pServer || pServer->AllTaken()); });
+}
+
 int CLinkRig::QueueCount()
 {
     std::lock_guard lock(g_csLink);

@@ -42,6 +42,10 @@ public:
     int QueueCount();
     void Start() { link.StartLinkThread(); }
     void Stop() { link.StopLinkThread(1); }
+    // Waits until the worker has parked nParks times in all (its traffic failed, was paused or
+    // suspended) and the processor has taken everything sent before: nothing more reaches it
+    // until the link is asked again. False when that did not come within the time.
+    bool WaitParked(int nParks = 1);
 
     LinkWay way;
     std::string strLockFolder;  // the devices-in-use locks of this rig alone
