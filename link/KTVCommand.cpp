@@ -62,7 +62,7 @@ void ShowUpdateTip(const char* szChinese, const char* szEnglish)
         pTip->SetText(LangText(szChinese, szEnglish));
 }
 
-CKTVCommand::CKTVCommand(std::function<CStatusNews::Clock::time_point()> now) : m_now(std::move(now))
+CKTVCommand::CKTVCommand()
 {
     std::memset(m_byFrame, 0, sizeof(m_byFrame));
     std::memset(m_byStaging, 0, sizeof(m_byStaging));

@@ -19,13 +19,15 @@ public:
     // The reply frame buffer and the staging buffer, in bytes.
     static constexpr int BUFFER_SIZE = 400;
 
-    // now: the clock that times the status news (a test steps its own).
-    explicit CKTVCommand(std::function<CStatusNews::Clock::time_point()> now = CStatusNews::Clock::now);
+    CKTVCommand();
     CKTVCommand(const CKTVCommand&) = delete;
     CKTVCommand& operator=(const CKTVCommand&) = delete;
 
     // The window that receives every notification.
     void SetNotifyWnd(WndHandle hWnd) { m_hNotifyWnd = hWnd; }
+    // The clock that times the status news: the real one unless a test steps its own (set
+    // before any reply is handed over).
+    void SetClock(std::function<CStatusNews::Clock::time_point()> now) { m_now = std::move(now); }
 
     // Each parses what it is handed and returns 1 when a complete frame was handled and the
     // transaction may end, else 0.
@@ -71,7 +73,7 @@ private:
     void StoreSystemItem();
     void Notify(unsigned nMsg, WPARAM wParam, LPARAM lParam) const;
 
-    std::function<CStatusNews::Clock::time_point()> m_now;
+    std::function<CStatusNews::Clock::time_point()> m_now = CStatusNews::Clock::now;
     WndHandle m_hNotifyWnd = 0;
     CManualEvent* m_pQueued = nullptr;
     std::atomic<bool> m_bWritesHeld{false};

@@ -1,5 +1,7 @@
 #include "link/LinkController.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 #include "link/FirmwareCommands.h"
@@ -19,8 +21,14 @@ constexpr int LINK_THREAD_EXIT = 100;
 }  // namespace
 
 CLinkController::CLinkController(CKTVCommand& command, IHidBackend& hid, CUsbInUseList& usbInUse,
-                                 CNet_Socket& netSocket, const CLinkTimeouts& timeouts)
-    : m_command(command), m_hid(hid), m_usbInUse(usbInUse), m_netSocket(netSocket), m_timeouts(timeouts)
+                                 CNet_Socket& netSocket, const CLinkTimeouts& timeouts,
+                                 std::function<Clock::time_point()> patternClock)
+    : m_command(command),
+      m_hid(hid),
+      m_usbInUse(usbInUse),
+      m_netSocket(netSocket),
+      m_timeouts(timeouts),
+      m_patternClock(std::move(patternClock))
 {
     m_netSocket.SetCancelEvent(&m_hLinkEvents[EV_QUIT]);
     m_command.SetQueuedEvent(&m_workQueued);
@@ -41,6 +49,7 @@ void CLinkController::CreateLinkThread()
         event.Reset();
     m_resume.Reset();
     m_nTurnsTaken = 0;
+    m_nParks = 0;
     m_bLinkThreadRunning = 1;
     m_bLinkThreadActive = 0;
     m_pLinkThread = std::make_unique<std::thread>([this] { LinkThreadProc(); });
@@ -94,6 +103,9 @@ void CLinkController::LinkThreadProc()
     for (;;) {
         m_bLinkThreadRunning = 1;
         m_bLinkThreadActive = 1;
+        const auto isSet = [](const CManualEvent& event) { return event.IsSet(); };
+        if (std::none_of(std::begin(m_hLinkEvents), std::end(m_hLinkEvents), isSet))
+            ++m_nParks;
         const int nEvent = WaitAny({&m_hLinkEvents[EV_QUIT], &m_hLinkEvents[EV_SUSPEND], &m_hLinkEvents[EV_FIRMWARE],
                                     &m_hLinkEvents[EV_NORMAL]},
                                    m_timeouts.idleWait);
@@ -105,6 +117,7 @@ void CLinkController::LinkThreadProc()
         case EV_SUSPEND:
             // Suspended until the view ends the worker.
             m_bLinkThreadActive = 0;
+            ++m_nParks;
             m_hLinkEvents[EV_QUIT].Wait();
             break;
         case EV_FIRMWARE:

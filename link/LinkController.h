@@ -32,8 +32,11 @@ class CUsbInUseList;
 
 class CLinkController {
 public:
+    using Clock = std::chrono::steady_clock;
+    // patternClock: the clock that times the enter-update pattern and its status line (a test
+    // steps its own).
     CLinkController(CKTVCommand& command, IHidBackend& hid, CUsbInUseList& usbInUse, CNet_Socket& netSocket,
-                    const CLinkTimeouts& timeouts = {});
+                    const CLinkTimeouts& timeouts = {}, std::function<Clock::time_point()> patternClock = Clock::now);
     ~CLinkController();  // ends the worker and closes the device
     CLinkController(const CLinkController&) = delete;
     CLinkController& operator=(const CLinkController&) = delete;
@@ -118,6 +121,9 @@ public:
     std::atomic<int> m_bLinkThreadRunning{0};  // set at each wake-up, cleared when it quits
     std::atomic<int> m_bLinkThreadActive{0};   // set at each wake-up, cleared when it suspends
     std::atomic<int> m_nFwCommand{0};          // firmware command of the head frame last written
+    // The times this worker has parked: begun a wait with no traffic asked for (failed, paused or
+    // suspended). From then it sends nothing until the view asks again; tests wait for it.
+    std::atomic<int> m_nParks{0};
 
     // A normal frame on the network gets this many attempts, each after a reconnect: a lossy
     // link loses a reply now and then, and the frame goes again instead of ending the link.
@@ -185,6 +191,7 @@ private:
     CUsbInUseList& m_usbInUse;
     CNet_Socket& m_netSocket;
     CLinkTimeouts m_timeouts;
+    std::function<Clock::time_point()> m_patternClock;
     CKTV_Data* m_pData = nullptr;
     CClientSocket* m_pClientSocket = nullptr;
     std::function<void()> m_fnNextFirmwarePacket;

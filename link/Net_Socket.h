@@ -74,6 +74,8 @@ public:
     // Stops the check's timer; with bKeepThread 0 the ping thread ends too.
     void StopLinkCheck(int bKeepThread);
     bool IsLinkCheckRunning() const { return m_pingThread.IsRunning(); }
+    // The check steps begun so far (tests wait for the next).
+    int LinkChecksBegun() const { return m_pingThread.ChecksBegun(); }
 
     // The processor answered the last ping and a local adapter is in its subnet. Written by the
     // ping thread, read by the worker and the UI.

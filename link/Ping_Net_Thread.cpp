@@ -67,6 +67,7 @@ void CPing_Net_Thread::Run()
         // Marked busy under the lock that StopTimer takes to disarm: it either sees the check
         // running and waits for it, or the check sees the timer disarmed and never starts.
         m_bBusy = 1;
+        ++m_nChecksBegun;
         lock.unlock();
         OnTimer();
         lock.lock();

@@ -27,6 +27,8 @@ public:
     void Quit();
 
     bool IsRunning() const { return m_bRunning.load() != 0; }
+    // The checks begun so far (tests wait for the next).
+    int ChecksBegun() const { return m_nChecksBegun.load(); }
     // A pause inside a check: false when the timer was stopped meanwhile.
     bool Pause(std::chrono::milliseconds time);
 
@@ -37,6 +39,7 @@ private:
     std::atomic<CNet_Socket*> m_pNet{nullptr};  // set again at every start while a check may run
     std::atomic<int> m_bRunning{0};  // the check is armed
     std::atomic<int> m_bBusy{0};     // a check is executing
+    std::atomic<int> m_nChecksBegun{0};
     std::chrono::milliseconds m_period{500};
     std::mutex m_mutex;
     std::condition_variable m_changed;

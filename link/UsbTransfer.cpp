@@ -354,20 +354,21 @@ bool CLinkController::SendEnterUpdatePattern(const std::function<bool()>& sendRe
 {
     FillEnterUpdatePattern();
     // The sends go back to back (on the network without a pause); the status line, which the UI
-    // thread draws, is told only a few times a second.
-    std::optional<std::chrono::steady_clock::time_point> lastStatus;
-    while (Elapsed() <= duration) {
+    // thread draws, is told only a few times a second. One look at the clock per send decides
+    // both, so no tell comes once the pattern's time is up, however long the last send took.
+    const Clock::time_point start = m_patternClock();
+    std::optional<Clock::time_point> lastStatus;
+    for (Clock::time_point now = start; now - start <= duration; now = m_patternClock()) {
         if (Stopping())
             return false;
-        if (!sendReport())
-            return false;
-        if (step.count() > 0)
-            Pause(step);
-        const auto now = std::chrono::steady_clock::now();
         if (!lastStatus || now - *lastStatus >= m_timeouts.enterUpdateStatus) {
             ShowUpdateTip(szChinese, szEnglish);
             lastStatus = now;
         }
+        if (!sendReport())
+            return false;
+        if (step.count() > 0)
+            Pause(step);
     }
     m_command.RemoveHead();
     return true;

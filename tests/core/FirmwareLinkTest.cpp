@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "link/ClientSocket.h"
@@ -172,7 +171,7 @@ TEST_P(FirmwareLink, AProcessorThatRefusesMidUpdateEndsTheLink)
     m_rig.emulator.InjectFault(EmuFault::Refuse, EMU_ALWAYS, EmuRequestOf(9, FW_HEX_DATA));
     ASSERT_TRUE(Start(McuFirmwareFile(TestImage(500))));
     ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(m_rig.WaitParked());  // a worker that went on would have sent or failed again
     m_rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
     EXPECT_EQ(m_posted.Count(WM_UPDATE_FINISHED), 0);

@@ -69,6 +69,7 @@ protected:
         g_bMcuImageLoaded = 0;
         g_bChinese = 0;
         m_cmd.SetNotifyWnd(VIEW);
+        m_cmd.SetClock([this] { return m_now; });
         g_pDisplayProgress = &m_displayBar;
         g_pUpdateProgress = &m_updateBar;
         g_pCurHexUpTip = &m_tip;
@@ -120,7 +121,7 @@ protected:
     CMessageRecorder m_posted;
     // The manager's clock, stepped by the tests that time the status news.
     CStatusNews::Clock::time_point m_now{};
-    CKTVCommand m_cmd{[this] { return m_now; }};
+    CKTVCommand m_cmd;
     CFakeBar m_displayBar;
     CFakeBar m_updateBar;
     CFakeTip m_tip;

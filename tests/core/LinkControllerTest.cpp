@@ -26,6 +26,7 @@
 #include "tests/support/LinkRig.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/SteppedClock.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ThreadChecks.h"
 
@@ -53,19 +54,9 @@ std::vector<EmuRequest> RequestsOf(const CProcessorEmulator& emulator, int nBloc
     return found;
 }
 
-// The meter polls the processor has answered. (The view hears only of status replies that
-// change something, so the posted messages do not count them.)
-int Polls(const CProcessorEmulator& emulator)
-{
-    int nPolls = 0;
-    for (const EmuRequest& request : emulator.Log())
-        nPolls += request.byIndex == SYS_STATUS && request.answer == EmuAnswer::Data;
-    return nPolls;
-}
-
 bool WaitForPolls(const CProcessorEmulator& emulator, int nCount)
 {
-    return WaitUntil([&] { return Polls(emulator) >= nCount; }, WAIT);
+    return emulator.WaitForMeterPolls(nCount, WAIT);
 }
 
 // A ping that answers, then goes unanswered once, as on a lossy link, then answers again.
@@ -194,7 +185,8 @@ TEST_P(LinkBothWays, AnIdleLinkPollsTheMetersSteadily)
 
 // Between passes an idle worker sleeps until the data model's next frame is due, a pause after the
 // pause the pass that took it used to make: it waits once per poll besides its reply, and polls
-// no faster than two pauses apart.
+// no faster than two pauses apart. (Each poll is taken when its reply is in, two pauses after,
+// so the processor receives them at least that far apart.)
 TEST_P(LinkBothWays, AnIdleWorkerWakesOncePerPollBesidesItsReply)
 {
     const CLinkTimeouts timeouts = FastLinkTimeouts();
@@ -202,14 +194,17 @@ TEST_P(LinkBothWays, AnIdleWorkerWakesOncePerPollBesidesItsReply)
     rig.Start();
     ASSERT_TRUE(WaitForPolls(rig.emulator, 5));
     const long nWaitsBefore = ThreadWaits("link worker");
-    const int nPollsBefore = Polls(rig.emulator);
-    constexpr auto SPAN = 1s;
-    std::this_thread::sleep_for(SPAN);
+    const int nPollsBefore = rig.emulator.MeterPolls();
+    constexpr int POLLS = 50;
+    ASSERT_TRUE(WaitForPolls(rig.emulator, nPollsBefore + POLLS));
     const long nWaits = ThreadWaits("link worker") - nWaitsBefore;
-    const int nPolls = Polls(rig.emulator) - nPollsBefore;
+    const int nPolls = rig.emulator.MeterPolls() - nPollsBefore;
     rig.Stop();
-    ASSERT_GT(nPolls, 10);
-    EXPECT_LE(nPolls, SPAN / (2 * timeouts.passPause) + 1);
+    const std::vector<EmuRequest> polls = rig.emulator.Log();
+    auto shortest = Clock::duration::max();
+    for (std::size_t i = 1; i < polls.size(); ++i)
+        shortest = std::min(shortest, polls[i].received - polls[i - 1].received);
+    EXPECT_GE(shortest, 2 * timeouts.passPause);
     // The in-memory USB pipe has each reply ready at once; over TCP the worker waits for it.
     const double dReplyWaits = IsUsb() ? 0 : 1;
     EXPECT_LT(static_cast<double>(nWaits) / nPolls, 1.5 + dReplyWaits) << nWaits << " waits, " << nPolls << " polls";
@@ -302,7 +297,7 @@ TEST_P(LinkBothWays, AFrameRefusedAtEveryAttemptFailsTheLinkOnce)
     rig.Start();
 
     ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
-    std::this_thread::sleep_for(300ms);  // a worker that failed again would post again by now
+    ASSERT_TRUE(rig.WaitParked());  // a worker that failed again would have posted again
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
     EXPECT_EQ(m_posted.Posted().back().lParam, 0);
@@ -327,17 +322,14 @@ TEST_P(LinkBothWays, ASilentProcessorFailsTheLinkInTime)
     const auto limit = IsUsb() ? timeouts.usbReportWait : NetSilentGiveUp(timeouts, net);
     EXPECT_GE(elapsed, limit);
     EXPECT_LT(elapsed, limit + 2s);
+    ASSERT_TRUE(rig.WaitParked());  // a reconnect or a send after the last attempt would have been made
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
     EXPECT_EQ(m_posted.Posted().back().lParam, 0);
     const std::size_t nAttempts = IsUsb() ? 1 : CLinkController::NET_MAX_ATTEMPTS;
     EXPECT_EQ(rig.emulator.Log().size(), nAttempts);
     if (!IsUsb()) {
-        // The listener may accept the last connection a moment after the worker made it.
-        const int nConnections = CLinkController::NET_MAX_ATTEMPTS;
-        EXPECT_TRUE(WaitUntil([&] { return rig.pServer->Connections() >= nConnections; }));
-        std::this_thread::sleep_for(100ms);  // a reconnect after the last attempt would be made by now
-        EXPECT_EQ(rig.pServer->Connections(), nConnections);
+        EXPECT_EQ(rig.pServer->Connections(), CLinkController::NET_MAX_ATTEMPTS);
     }
 }
 
@@ -376,7 +368,7 @@ TEST_P(LinkBothWays, AFaultyReplyIsRecoveredOnTheNetworkAndEndsTheLinkOnUsb)
         EXPECT_EQ(rig.pServer->Connections(), 2);
         EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
         // The next frames are answered as if nothing had happened.
-        EXPECT_TRUE(WaitForPolls(rig.emulator, Polls(rig.emulator) + 3));
+        EXPECT_TRUE(WaitForPolls(rig.emulator, rig.emulator.MeterPolls() + 3));
     }
 }
 
@@ -418,9 +410,8 @@ TEST_P(LinkBothWays, AReplyThatLeavesTheFrameAtTheHeadUsesUpItsAttempts)
         rig.Start();
 
         ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
+        ASSERT_TRUE(rig.WaitParked());  // a worker that went on would have sent again
         const std::size_t nSent = rig.emulator.Log().size();
-        std::this_thread::sleep_for(300ms);  // a worker that went on would send again by now
-        EXPECT_EQ(rig.emulator.Log().size(), nSent);
         rig.Stop();
         EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
         EXPECT_EQ(m_posted.Posted().back().lParam, 0);
@@ -453,17 +444,21 @@ TEST_P(LinkBothWays, StoppingNeverWaitsForALongTransaction)
     EXPECT_EQ(rig.link.GetLinkThread(), nullptr);
 }
 
+// Paused, the worker parks: it wakes only when its wait for an event times out, and then parks
+// again, sending nothing.
 TEST_P(LinkBothWays, PausedTrafficSendsNothingAndDoesNotSpin)
 {
-    CLinkRig& rig = Rig();
+    CLinkTimeouts timeouts = FastLinkTimeouts();
+    timeouts.idleWait = 20ms;
+    CLinkRig& rig = Rig(timeouts);
     rig.Start();
     ASSERT_TRUE(WaitForPolls(rig.emulator, 3));
     g_bTrafficPaused = 1;
-    std::this_thread::sleep_for(100ms);  // the transaction in flight ends
+    ASSERT_TRUE(rig.WaitParked());  // the transaction in flight has ended
     rig.emulator.ClearLog();
     std::thread& worker = *rig.link.GetLinkThread();
     const auto cpuBefore = ThreadCpuTime(worker);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(rig.WaitParked(10));
     EXPECT_TRUE(rig.emulator.Log().empty());
     EXPECT_LT(ThreadCpuTime(worker) - cpuBefore, 30ms);
 }
@@ -510,7 +505,7 @@ TEST_F(UsbLink, RemovalOfAnotherDeviceLeavesTheLinkAlone)
 
     rig.hid.Unplug("/dev/hidraw-other");
     EXPECT_EQ(rig.link.FindHidDevices(), 1);
-    EXPECT_TRUE(WaitForPolls(rig.emulator, Polls(rig.emulator) + 5));
+    EXPECT_TRUE(WaitForPolls(rig.emulator, rig.emulator.MeterPolls() + 5));
     EXPECT_TRUE(rig.link.IsHidOpen());
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
 }
@@ -523,7 +518,7 @@ TEST_F(UsbLink, UnpluggingTheProcessorFailsTheLinkOnce)
     ASSERT_TRUE(WaitForPolls(rig.emulator, 2));
     rig.hid.Unplug(CLinkRig::USB_PATH);
     ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(rig.WaitParked());  // a worker that failed again would have posted again
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
     EXPECT_EQ(m_posted.Count(WM_DEVICECHANGE), 2);  // the plug and the removal
 }
@@ -646,23 +641,24 @@ std::unique_ptr<CSendData> FirmwareFrame(int nCommand, int nPayload)
     return pFrame;
 }
 
+// On a clock that moves only by the pattern's pauses, the pattern is written once at its start and
+// once after every pause within its time.
 TEST_F(UsbLink, TheEnterUpdatePatternIsWrittenForItsTimeWithoutAReply)
 {
     const CLinkTimeouts timeouts = FastLinkTimeouts();
-    CLinkRig rig(LinkWay::Usb, timeouts, NoAdapterInSubnet());
+    CSteppedClock clock(timeouts.usbEnterUpdateStep);
+    CLinkRig rig(LinkWay::Usb, timeouts, NoAdapterInSubnet(), clock.Reader());
     ASSERT_TRUE(rig.Open());
     g_bUpdating = 1;
     rig.Queue(FirmwareFrame(FW_ENTER_UPDATE, 0));
     rig.Start();
+    ASSERT_TRUE(WaitUntil([&] { return clock.LastReading() > timeouts.usbEnterUpdate; }));  // its time is up
     // Firmware passes run without the link lock: the queue is looked at once the worker is gone.
-    std::this_thread::sleep_for(timeouts.usbEnterUpdate + 300ms);
     rig.Stop();
     EXPECT_EQ(rig.QueueCount(), 0);
 
     const std::vector<HidReport> written = rig.hid.WrittenReports(CLinkRig::USB_PATH);
-    const int nExpected = static_cast<int>(timeouts.usbEnterUpdate / timeouts.usbEnterUpdateStep);
-    EXPECT_GE(written.size(), 2u);  // again and again: how often depends on the machine's timers
-    EXPECT_LE(static_cast<int>(written.size()), nExpected + 2);
+    EXPECT_EQ(static_cast<int>(written.size()), timeouts.usbEnterUpdate / timeouts.usbEnterUpdateStep + 1);
     for (const HidReport& report : written) {
         EXPECT_EQ(report[0], 0);
         EXPECT_EQ(report[1], 'C');
@@ -732,7 +728,7 @@ TEST_F(NetLink, AFrameGetsFourAttemptsWhateverFailsInThem)
             continue;
         }
         ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
-        std::this_thread::sleep_for(300ms);  // a worker that went on would send or connect again by now
+        ASSERT_TRUE(rig.WaitParked());  // a worker that went on would have sent or connected again
         rig.Stop();
         EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
         EXPECT_EQ(g_bNetLink, 0);
@@ -779,7 +775,7 @@ TEST_F(NetLink, AProcessorThatIsGoneFailsTheLinkWithinTheBound)
     ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, NetGiveUpBound(timeouts, net)));
     const auto elapsed = Clock::now() - start;
     EXPECT_GE(elapsed, (CLinkController::NET_MAX_ATTEMPTS - 1) * timeouts.netReconnectPause);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(rig.WaitParked());  // a worker that failed again would have posted again
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
     EXPECT_EQ(g_bNetLink, 0);
@@ -801,10 +797,10 @@ TEST_F(NetLink, ALossyLinkCarriesThousandsOfFramesWithoutFailing)
     rig.Start();
 
     constexpr int FRAMES = 5000;
-    EXPECT_TRUE(WaitUntil([&] { return Polls(rig.emulator) >= FRAMES || m_posted.Count(WM_LINK_FAILED) > 0; }, 120s));
+    EXPECT_TRUE(WaitUntil([&] { return rig.emulator.MeterPolls() >= FRAMES || m_posted.Count(WM_LINK_FAILED) > 0; }, 120s));
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
-    EXPECT_GE(Polls(rig.emulator), FRAMES);
+    EXPECT_GE(rig.emulator.MeterPolls(), FRAMES);
     EXPECT_GT(rig.pServer->Connections(), 10);  // replies were lost and the connection made again
 }
 
@@ -829,7 +825,7 @@ TEST_F(NetLink, TheFactoryResetIsSentOnceAndReportedWhenTheModuleIsBack)
             EXPECT_EQ(m.lParam, 0);
         }
     }
-    std::this_thread::sleep_for(200ms);  // later passes poll the meters, the reset stays sent
+    ASSERT_TRUE(WaitForPolls(rig.emulator, rig.emulator.MeterPolls() + 2));  // a reset sent again would come first
     rig.Stop();
     EXPECT_EQ(rig.emulator.State().nWifiResets, 1);
 }
@@ -877,7 +873,7 @@ TEST_F(NetLink, ASendThatFailsReconnectsEvenWithoutAnAdapterInTheSubnet)
 
     rig.pServer->ResetAfterNextReply();
     ASSERT_TRUE(WaitUntil([&] { return rig.pServer->Connections() == 2 || m_posted.Count(WM_LINK_FAILED) > 0; }, WAIT));
-    EXPECT_TRUE(WaitForPolls(rig.emulator, Polls(rig.emulator) + 3));
+    EXPECT_TRUE(WaitForPolls(rig.emulator, rig.emulator.MeterPolls() + 3));
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
     EXPECT_EQ(rig.pServer->Connections(), 2);
@@ -923,7 +919,7 @@ TEST_F(NetLink, AReconnectStaysWithTheProcessorTheLinkWasOpenedWith)
 
         ASSERT_TRUE(WaitUntil(
             [&] {
-                return Polls(rig.emulator) >= 3 || m_posted.Count(WM_LINK_FAILED) > 0 ||
+                return rig.emulator.MeterPolls() >= 3 || m_posted.Count(WM_LINK_FAILED) > 0 ||
                     (pServerB && pServerB->Connections() > 0);
             },
             WAIT));
@@ -962,36 +958,43 @@ TEST_F(NetLink, TheLastFirmwareFrameFinishesTheUpdateWithoutAReply)
 }
 
 // The network sends the enter pattern back to back for seconds; the status line, which the UI
-// thread draws, hears of it a few times a second, not after every send.
+// thread draws, hears of it a few times a second, not after every send, and never once the
+// pattern's time is up: on a clock that moves 10 ms a send, with a send near the end held up
+// 200 ms as on a busy machine, 600 ms of pattern tell it at 0, 250 and 500 ms.
 TEST_F(NetLink, TheEnterPatternTellsTheStatusLineOnlyAFewTimesASecond)
 {
-    class CCountingTip : public IStatusLine {
-    public:
-        void SetText(const std::string& strUtf8) override
-        {
-            ++m_nCalls;
-            m_strText = strUtf8;
-        }
-        std::atomic<int> m_nCalls{0};
-        std::string m_strText;  // read once the worker is gone
-    };
     CLinkTimeouts timeouts = FastLinkTimeouts();
     timeouts.netEnterUpdate = 600ms;
-    CLinkRig rig(LinkWay::Net, timeouts, FastNetOptions());
-    CCountingTip tip;
+    CSteppedClock clock(10ms);
+    clock.HoldUpAt(590ms, 200ms);
+    class CTimedTip : public IStatusLine {
+    public:
+        explicit CTimedTip(const CSteppedClock& clock) : m_clock(clock) {}
+        void SetText(const std::string& strUtf8) override
+        {
+            m_tells.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(m_clock.LastReading()));
+            m_strText = strUtf8;
+        }
+        // Read once the worker is gone.
+        std::vector<std::chrono::milliseconds> m_tells;
+        std::string m_strText;
+
+    private:
+        const CSteppedClock& m_clock;
+    } tip(clock);
+    CLinkRig rig(LinkWay::Net, timeouts, FastNetOptions(), clock.Reader());
     g_pCurHexUpTip = &tip;
     ASSERT_TRUE(rig.Open());
     g_bUpdating = 1;
     rig.Queue(FirmwareFrame(FW_ENTER_UPDATE, 0));
     rig.Start();
+    ASSERT_TRUE(WaitUntil([&] { return clock.LastReading() > timeouts.netEnterUpdate; }));  // its time is up
     // Firmware passes run without the link lock: the queue is looked at once the worker is gone.
-    std::this_thread::sleep_for(timeouts.netEnterUpdate + 300ms);
     rig.Stop();
     g_pCurHexUpTip = nullptr;
     EXPECT_EQ(rig.QueueCount(), 0);
     EXPECT_EQ(tip.m_strText, "Connected NetWork");
-    EXPECT_GE(tip.m_nCalls, 1);
-    EXPECT_LE(tip.m_nCalls, static_cast<int>(timeouts.netEnterUpdate / timeouts.enterUpdateStatus) + 1);
+    EXPECT_EQ(tip.m_tells, (std::vector<std::chrono::milliseconds>{0ms, 250ms, 500ms}));
     EXPECT_EQ(rig.emulator.State().firmware.loader, EmuLoader::Entered);
 }
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <mutex>
-#include <thread>
 
 #include "link/LinkState.h"
 #include "link/Net_Socket.h"
@@ -87,7 +86,9 @@ TEST_F(NetSocket, TheLinkCheckFindsTheProcessorOnTheLoopback)
     net.StartLinkCheck();
     ASSERT_TRUE(m_posted.WaitFor(WM_NET_AVAILABLE, 1, 5s));
     EXPECT_EQ(net.m_bReachable, 1);  // already when the view hears of it, so its connect may ask
-    std::this_thread::sleep_for(300ms);  // several more checks: a reachable processor is not pinged again
+    const int nChecks = net.LinkChecksBegun();
+    // Two more checks through: a reachable processor is not pinged again.
+    ASSERT_TRUE(WaitUntil([&] { return net.LinkChecksBegun() >= nChecks + 3; }));
     net.StopLinkCheck(1);
     EXPECT_EQ(m_posted.Count(WM_NET_AVAILABLE), 1);
     EXPECT_FALSE(net.IsLinkCheckRunning());
@@ -101,7 +102,7 @@ TEST_F(NetSocket, WithoutAnAdapterInTheSubnetTheProcessorIsNeverPinged)
     CNet_Socket net(options);
     net.m_bReachable = 1;
     net.StartLinkCheck();
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WaitUntil([&] { return net.LinkChecksBegun() >= 3; }));  // two checks through
     net.StopLinkCheck(0);
     EXPECT_EQ(net.m_bReachable, 0);
     EXPECT_EQ(m_posted.Count(WM_NET_AVAILABLE), 0);
@@ -129,7 +130,7 @@ TEST_F(NetSocket, StoppingTheCheckEndsItsPausesAtOnce)
     options.adapters = [] { return std::vector<NetAdapter>{}; };
     CNet_Socket net(options);
     net.StartLinkCheck();
-    std::this_thread::sleep_for(150ms);  // the check is in its pause now
+    ASSERT_TRUE(WaitUntil([&] { return net.LinkChecksBegun() >= 1; }));  // the check pauses now
     const auto start = std::chrono::steady_clock::now();
     net.StopLinkCheck(0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
@@ -145,9 +146,9 @@ TEST_F(NetSocket, StoppingTheCheckWaitsOnlyForTheCheckToEnd)
     options.adapters = [] { return std::vector<NetAdapter>{}; };
     CNet_Socket net(options);
     auto fastest = std::chrono::steady_clock::duration::max();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 1; i <= 5; ++i) {
         net.StartLinkCheck();
-        std::this_thread::sleep_for(60ms);  // the check is in its pause now
+        ASSERT_TRUE(WaitUntil([&] { return net.LinkChecksBegun() >= i; }));  // the check pauses now
         const auto start = std::chrono::steady_clock::now();
         net.StopLinkCheck(1);
         fastest = std::min(fastest, std::chrono::steady_clock::now() - start);

@@ -52,7 +52,7 @@ TEST(UpdateLinkThread, GivesUpAfterTwentyQuietTriesAndAFinalOne)
     });
     thread.StartTimer(PERIOD);
     ASSERT_TRUE(posted.WaitFor(WM_UPDATE_RECONNECT, 1, WAIT));
-    std::this_thread::sleep_for(5 * PERIOD);  // no try after the final one
+    EXPECT_FALSE(thread.IsRunning());  // the poll is over: no try follows the final one
     std::lock_guard lock(mutex);
     ASSERT_EQ(tries.size(), 21u);
     EXPECT_EQ(std::count(tries.begin(), tries.end(), 1), 20);
@@ -62,7 +62,6 @@ TEST(UpdateLinkThread, GivesUpAfterTwentyQuietTriesAndAFinalOne)
     EXPECT_EQ(results[0].hWnd, DIALOG);
     EXPECT_EQ(results[0].wParam, 0u);
     EXPECT_EQ(results[0].lParam, 0);
-    EXPECT_FALSE(thread.IsRunning());
 }
 
 TEST(UpdateLinkThread, AProcessorThatComesLaterIsOpenedAtTheNextTick)
@@ -72,10 +71,9 @@ TEST(UpdateLinkThread, AProcessorThatComesLaterIsOpenedAtTheNextTick)
     CUpData_Thread thread(DIALOG, [&](int) { return ++nTries >= 4 ? 1 : 0; });
     thread.StartTimer(PERIOD);
     ASSERT_TRUE(posted.WaitFor(WM_UPDATE_RECONNECT, 1, WAIT));
-    std::this_thread::sleep_for(5 * PERIOD);
+    EXPECT_FALSE(thread.IsRunning());  // the poll is over: no try follows
     EXPECT_EQ(nTries, 4);
     EXPECT_EQ(Reconnects(posted).at(0).lParam, 1);
-    EXPECT_FALSE(thread.IsRunning());
 }
 
 // Quit while a try is running: StopTimer waits for it, and no try starts afterwards.
@@ -96,9 +94,8 @@ TEST(UpdateLinkThread, StoppingWaitsForTheTryInProgressAndEndsThePoll)
         std::this_thread::sleep_for(1ms);
     thread.StopTimer();
     EXPECT_FALSE(bInTry);
-    const int nAfterStop = nTries;
-    std::this_thread::sleep_for(10 * PERIOD);
-    EXPECT_EQ(nTries, nAfterStop);
+    EXPECT_FALSE(thread.IsRunning());  // the poll is over: no try starts
+    EXPECT_EQ(nTries, 1);
     EXPECT_TRUE(Reconnects(posted).empty());
 }
 
@@ -143,7 +140,7 @@ TEST_F(UpdateConnect, ThePollOpensAProcessorPluggedInWhileItWaitsAndTheUpdateRun
     EXPECT_EQ(m_connect.ConnectUsbForUpdate(CLinkRig::USB_PATH), 0);
     CUpData_Thread thread(DIALOG, [this](int bRetry) { return m_connect.TryReconnectForUpdate(bRetry); });
     thread.StartTimer(PERIOD);
-    std::this_thread::sleep_for(4 * PERIOD);
+    ASSERT_TRUE(WaitUntil([&] { return thread.GetTickCount() >= 2; }));  // tries while it is missing
     EXPECT_EQ(m_progress.Text(), "Connected Usb");
     m_rig.hid.Plug(CLinkRig::USB_PATH, m_rig.emulator);
 
@@ -227,15 +224,12 @@ TEST_F(UpdateConnect, AbortingEndsTheWorkerAndTheLink)
     g_bUpdateAbort = 1;
     m_connect.AbortFirmwareUpdate();
     g_bUpdateAbort = 0;
-    EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);
+    EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);  // nothing more is sent: the worker is gone
     EXPECT_EQ(m_rig.link.m_bOnline, 0);
     EXPECT_EQ(g_bUpdating, 0);
     EXPECT_EQ(m_nDisconnects, 1);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0].text, "The firmware update failed!");
-    const std::size_t nRequests = m_rig.emulator.Log().size();
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(m_rig.emulator.Log().size(), nRequests);
 }
 
 TEST_F(UpdateConnect, OnlyTheEndCommandFinishesAnUpdate)

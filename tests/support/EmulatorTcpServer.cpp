@@ -103,19 +103,26 @@ void CEmulatorTcpServer::Serve(int fd, const EmuOutput& output)
     }
 }
 
+bool CEmulatorTcpServer::AllTaken()
+{
+    std::lock_guard lock(m_takeMutex);
+    pollfd fds[2] = {{m_listenFd, POLLIN, 0}, {m_client, POLLIN, 0}};
+    return poll(fds, 2, 0) == 0;
+}
+
 void CEmulatorTcpServer::Run()
 {
-    int client = -1;
     CEmuRequestAssembler assembler;
-    auto drop = [&client] {
-        if (client >= 0)
-            close(client);
-        client = -1;
+    auto drop = [this] {
+        if (m_client >= 0)
+            close(m_client);
+        m_client = -1;
     };
     while (!m_bStop) {
-        pollfd fds[3] = {{m_wakeFd, POLLIN, 0}, {m_listenFd, POLLIN, 0}, {client, POLLIN, 0}};
+        pollfd fds[3] = {{m_wakeFd, POLLIN, 0}, {m_listenFd, POLLIN, 0}, {m_client, POLLIN, 0}};
         if (poll(fds, 3, -1) < 0)
             continue;
+        std::lock_guard lock(m_takeMutex);
         if (fds[0].revents != 0) {
             std::uint64_t count = 0;
             [[maybe_unused]] const ssize_t got = read(m_wakeFd, &count, sizeof count);
@@ -127,18 +134,18 @@ void CEmulatorTcpServer::Run()
             const int accepted = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
             if (accepted >= 0) {
                 drop();
-                client = accepted;
+                m_client = accepted;
                 const int one = 1;
-                setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+                setsockopt(m_client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
                 assembler.Reset();
                 ++m_nConnections;
             }
             continue;
         }
-        if (client < 0 || fds[2].revents == 0)
+        if (m_client < 0 || fds[2].revents == 0)
             continue;
         std::uint8_t buffer[1024];
-        const ssize_t count = recv(client, buffer, sizeof buffer, 0);
+        const ssize_t count = recv(m_client, buffer, sizeof buffer, 0);
         if (count <= 0) {
             drop();
             continue;
@@ -152,14 +159,15 @@ void CEmulatorTcpServer::Run()
             }
             if (!Pause(output.delay))
                 break;
-            Serve(client, output);
+            Serve(m_client, output);
             if (!output.bytes.empty() && m_bResetAfterReply.exchange(false)) {
                 const linger abortive{1, 0};
-                setsockopt(client, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+                setsockopt(m_client, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
                 drop();
                 break;
             }
         }
     }
+    std::lock_guard lock(m_takeMutex);
     drop();
 }

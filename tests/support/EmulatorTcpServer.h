@@ -28,6 +28,9 @@ public:
     // Resets the connection (an abortive close) once the next reply is sent: the client's next
     // send fails.
     void ResetAfterNextReply() { m_bResetAfterReply = true; }
+    // Every connection made to it and every byte sent to it so far has been taken: accepted,
+    // gathered and answered. Once the client has stopped, nothing more of it is on its way.
+    bool AllTaken();
 
 private:
     void Run();
@@ -43,6 +46,8 @@ private:
     std::atomic<bool> m_bDropClient{false};
     std::atomic<bool> m_bResetAfterReply{false};
     std::mutex m_mutex;
+    std::mutex m_takeMutex;  // held while a connection or bytes are taken
+    int m_client = -1;       // the connection served (m_takeMutex)
     std::size_t m_nPiece = 0;
     std::chrono::milliseconds m_gap{0};
     std::thread m_thread;

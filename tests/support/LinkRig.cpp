@@ -47,13 +47,14 @@ void ResetLinkGlobals()
     g_nDevicePort = DEFAULT_DEVICE_PORT;
 }
 
-CLinkRig::CLinkRig(LinkWay w, const CLinkTimeouts& timeouts, CNetOptions netOptions)
+CLinkRig::CLinkRig(LinkWay w, const CLinkTimeouts& timeouts, CNetOptions netOptions,
+                   std::function<CLinkController::Clock::time_point()> patternClock)
     : way(w),
       strLockFolder(FreshLockFolder()),
       hid(VIEW),
       usbInUse(store, strLockFolder),
       net(std::move(netOptions)),
-      link(command, hid, usbInUse, net, timeouts)
+      link(command, hid, usbInUse, net, timeouts, std::move(patternClock))
 {
     ResetLinkGlobals();
     pData = std::make_unique<CKTV_Data>();
@@ -97,6 +98,11 @@ void CLinkRig::Queue(std::unique_ptr<CSendData> pFrame)
 {
     std::lock_guard lock(g_csLink);
     command.AddSendData(std::move(pFrame));
+}
+
+bool CLinkRig::WaitParked(int nParks)
+{
+    return WaitUntil([&] { return link.m_nParks >= nParks && (!pServer || pServer->AllTaken()); });
 }
 
 int CLinkRig::QueueCount()

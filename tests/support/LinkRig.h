@@ -26,8 +26,10 @@ public:
     static constexpr WndHandle VIEW = 7;
     static constexpr const char* USB_PATH = "/dev/hidraw-emulated";
 
-    // Net options: the adapters and ping of the machine, unless the test replaces them.
-    CLinkRig(LinkWay way, const CLinkTimeouts& timeouts, CNetOptions netOptions = {});
+    // Net options: the adapters and ping of the machine, unless the test replaces them. The enter
+    // pattern runs on the real clock unless the test gives its own.
+    CLinkRig(LinkWay way, const CLinkTimeouts& timeouts, CNetOptions netOptions = {},
+             std::function<CLinkController::Clock::time_point()> patternClock = CLinkController::Clock::now);
     ~CLinkRig();
     CLinkRig(const CLinkRig&) = delete;
     CLinkRig& operator=(const CLinkRig&) = delete;
@@ -40,6 +42,10 @@ public:
     int QueueCount();
     void Start() { link.StartLinkThread(); }
     void Stop() { link.StopLinkThread(1); }
+    // Waits until the worker has parked nParks times in all (its traffic failed, was paused or
+    // suspended) and the processor has taken everything sent before: nothing more reaches it
+    // until the link is asked again. False when that did not come within the time.
+    bool WaitParked(int nParks = 1);
 
     LinkWay way;
     std::string strLockFolder;  // the devices-in-use locks of this rig alone

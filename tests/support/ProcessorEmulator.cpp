@@ -503,3 +503,22 @@ bool CProcessorEmulator::WaitForRequests(std::size_t nCount, std::chrono::millis
     std::unique_lock lock(m_mutex);
     return m_logged.wait_for(lock, timeout, [&] { return m_log.size() >= nCount; });
 }
+
+int CProcessorEmulator::MeterPollsLocked() const
+{
+    return static_cast<int>(std::count_if(m_log.begin(), m_log.end(), [](const EmuRequest& r) {
+        return r.byClass == READ && r.byBlock == BLOCK_SYSTEM && r.byIndex == ITEM_STATUS && r.answer == EmuAnswer::Data;
+    }));
+}
+
+int CProcessorEmulator::MeterPolls() const
+{
+    std::lock_guard lock(m_mutex);
+    return MeterPollsLocked();
+}
+
+bool CProcessorEmulator::WaitForMeterPolls(int nCount, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_logged.wait_for(lock, timeout, [&] { return MeterPollsLocked() >= nCount; });
+}

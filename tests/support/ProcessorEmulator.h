@@ -172,6 +172,9 @@ public:
     void ClearLog();
     // Waits until the log holds at least nCount requests.
     bool WaitForRequests(std::size_t nCount, std::chrono::milliseconds timeout) const;
+    // The meter polls of the log answered with the status; waits until there are nCount.
+    int MeterPolls() const;
+    bool WaitForMeterPolls(int nCount, std::chrono::milliseconds timeout) const;
 
 private:
     struct FaultRule {
@@ -187,6 +190,7 @@ private:
     EmuOutput HandleFirmware(EmuRequest& request);
     EmuOutput FinishFirmware(EmuRequest& request);
     std::optional<FaultRule> TakeFault(const EmuRequest& request);
+    int MeterPollsLocked() const;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_logged;

@@ -190,7 +190,7 @@ TEST_F(AdvSetingOnUsb, TheMixerSourceIsSentAtOnce)
     };
     EXPECT_EQ(writesOfItem2(), 1);
     Command(&dlg, ID_SOURCE_FIRST + nChosen);  // the source already
-    Settle(100);  // a write that must not come leaves nothing to wait for: give it the time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a write would come first
     EXPECT_EQ(writesOfItem2(), 1);
 }
 

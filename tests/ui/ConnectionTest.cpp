@@ -279,7 +279,7 @@ TEST_P(ViewOnFailingLink, AFailureMidBatchEndsTheLinkAndKeepsThePcData)
     const std::int16_t nDelayBefore = m_pView->m_pData->GetOutData(0)->GetDelay();
     ASSERT_TRUE(SettleUntil([this] { return g_bTransferring != 0; }));
     ASSERT_TRUE(WaitDisconnected());
-    Settle(300);  // a removal or a second failure report would follow by now
+    PumpPendingEvents();  // the worker is gone: what it posted is handled, and nothing more comes
     EXPECT_EQ(Texts(), std::vector<std::string>{"Connection failure!"});
     EXPECT_EQ(m_boxes.shown.front().code, 2000);
     EXPECT_EQ(LampText(), "Not connected devices");
@@ -346,7 +346,7 @@ TEST_F(ViewOnNet, EditsMadeWhileRepliesAreLostAllReachTheProcessor)
         return DelayAt(state, 0) == 101 && DelayAt(state, 1) == 102 && DelayAt(state, 2) == 103 &&
             state.master[0] == 0x34 && state.master[1] == 0x12;
     }));
-    Settle(100);  // a drop or a failure report would follow by now: nothing to wait for but time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a drop or a failure report would come first
     EXPECT_TRUE(bAlwaysConnected && Connected());
     EXPECT_TRUE(m_boxes.shown.empty()) << Texts().front();
     EXPECT_EQ(m_pServer->Connections(), nConnections + LOST);
@@ -481,7 +481,7 @@ TEST_F(ViewOnUsb, AProcessorOfAnotherGenerationOrProductIsRefused)
         EXPECT_EQ(QueueCount(), 0);
         EXPECT_EQ(g_bSynced, 0);
         m_hid.Unplug(kUsbPath);
-        Settle(50);  // the removal of a processor already let go changes nothing to wait on
+        PumpPendingEvents();  // the removal of a processor already let go
     }
 }
 
@@ -521,7 +521,7 @@ TEST_F(ViewOnUsb, NothingSetOfflineIsSentAndNothingIsWrittenBeforeTheVersionIsAc
         EXPECT_EQ(writes(any), std::vector<std::string>{});
         if (bAccepted) {
             ASSERT_TRUE(WaitSynced());
-            Settle(100);  // a mark left would go once the read-back is through: nothing to wait on but time
+            ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a mark left would go once the read-back is through
             EXPECT_LE(writes(named).size(), 1u);
             EXPECT_EQ(writes([](const EmuRequest& r) {
                           return r.byPreset == 3 || (r.byBlock == BLOCK_SYSTEM && r.byIndex == SYS_INPUT);
@@ -606,7 +606,7 @@ TEST_F(ViewOnUsb, UnpluggingTheProcessorIsReportedUnlessAnUpdateExpectsIt)
     g_nLastFwCommand = FW_HEX_APPLY;  // left from an update that has ended
     m_hid.Unplug(kUsbPath);
     ASSERT_TRUE(WaitDisconnected());
-    Settle(200);  // a second report would follow by now: nothing to wait for but time
+    PumpPendingEvents();  // the worker is gone: what it posted is handled, and nothing more comes
     EXPECT_EQ(Texts(), std::vector<std::string>{"Connection failure!"});
     EXPECT_EQ(LampText(), "Not connected devices");
     EXPECT_TRUE(UsbDevicesInUse().empty());
@@ -617,7 +617,7 @@ TEST_F(ViewOnUsb, UnpluggingTheProcessorIsReportedUnlessAnUpdateExpectsIt)
     g_bUpdating = 1;  // an update that just sent the apply command
     g_nLastFwCommand = FW_HEX_APPLY;
     PostDeviceChange(GetWndHandle(m_pView), DBT_DEVICEREMOVECOMPLETE, kUsbPath);
-    Settle(100);  // the link must not end: nothing to wait for but time
+    PumpPendingEvents();  // the removal is handled: the link must not end
     EXPECT_TRUE(m_pView->IsOnline());
     EXPECT_EQ(g_bUsbOpen, 0);
     EXPECT_TRUE(m_boxes.shown.empty());

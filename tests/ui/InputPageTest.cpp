@@ -88,9 +88,9 @@ protected:
         ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
         ASSERT_TRUE(WaitSynced());
         ShowInputPage();
-        // The read-back is through; from here on the log holds what the page sends. A write that
-        // showing the page queued may still be on its way, and the log has no end to wait on.
-        Settle(100);
+        // The read-back is through; from here on the log holds what the page sends, once a write
+        // that showing the page queued has gone.
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));
         m_emulator.ClearLog();
     }
     static void Click(wxWindow* pCtrl)
@@ -317,7 +317,7 @@ TEST_F(InputPage, WholeEqCommandsAskThenSendTheWholeBlock)
     EXPECT_FALSE(Band(nInput, 1).IsBypassOrFlat());
     EXPECT_FALSE(Item<CBitButton>(IDC_BYPASS_ALL)->GetCheck());
 
-    Settle(100);  // writes still on their way reach the log first; it has no end to wait on
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // writes still on their way reach the log first
     m_emulator.ClearLog();
     m_boxes.answer = IDYES;
     Click(Item<CBitButton>(IDC_BYPASS_ALL));
@@ -372,7 +372,7 @@ TEST_F(InputPage, EachWayOfChoosingSendsItemTwoAndItemFiveFirstWhenTheNoInputFla
     // The select button of the input already active sends nothing; its connector sends item 2.
     m_emulator.ClearLog();
     Click(Item<CBitButton>(IDC_INPUT + 4));
-    Settle(100);  // a write that must not come leaves nothing to wait for: give it the time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a write would come first
     EXPECT_TRUE(SystemWrites().empty());
     Click(Page().Strip()->Connector(InputConnector::AuxPair2));
     ASSERT_TRUE(WaitWrites(1));
@@ -397,7 +397,7 @@ TEST_F(InputPage, EachWayOfChoosingSendsItemTwoAndItemFiveFirstWhenTheNoInputFla
     Click(Item<CBitButton>(IDC_TWO_WAY));
     Click(Item<CBitButton>(IDC_TWO_WAY));
     ASSERT_TRUE(WaitWrites(1));
-    Settle(100);  // a second write would follow by now: nothing to wait for but time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a second write would come first
     EXPECT_EQ(SystemWrites(), std::vector<std::string>{Item2(3, 0, 3, 1, 255)});
     EXPECT_TRUE(Item<CBitButton>(IDC_TWO_WAY)->GetCheck());
     EXPECT_FALSE(Item<CBitButton>(IDC_ONE_WAY)->GetCheck());
@@ -459,7 +459,7 @@ TEST_F(InputPage, MixerSourcePopUpOffersTheTableAndSendsTheChoice)
 
     Click(Item<CBitButton>(IDC_INPUT + 1));  // Hi.Level offers no AUX2
     ASSERT_TRUE(WaitWrites(1));
-    Settle(100);  // a second write would follow by now: nothing to wait for but time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a second write would come first
     EXPECT_EQ(SystemWrites(), std::vector<std::string>{Item2(1, 0, 3, 0, 255)});
 }
 
@@ -476,11 +476,11 @@ TEST_F(InputPage, AProcessorReportSwitchesThePageWithoutSending)
     PumpPendingEvents();
     ExpectSelectButtonsShowTheGlobals();
     EXPECT_EQ(g_inputSourceTable.m_nSource, 2);
-    Settle(100);  // a write that must not come leaves nothing to wait for: give it the time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a write would come first
     EXPECT_TRUE(SystemWrites().empty());
 
     m_emulator.Edit([](EmuState& s) { s.input[0] = 9; });
-    Settle(300);  // the status polls report it by now; the page must not follow: a time to wait
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // the polls have reported it: the page must not follow
     EXPECT_EQ(g_nCurInput, 5);
     EXPECT_EQ(g_inputSettings.Get().m_byInput, 5);
     EXPECT_TRUE(SystemWrites().empty());
@@ -495,8 +495,7 @@ TEST_F(InputPage, AChoiceDropsTheStatusReportsQueuedBeforeIt)
         g_nDevStatus[14] = 3;
     }
     PostMessage(m_pView, WM_STATUS_RECEIVED, 0, 16);
-    Click(Item<CBitButton>(IDC_INPUT + 1));
-    Settle(100);  // a status report let through would switch the input back by now
+    Click(Item<CBitButton>(IDC_INPUT + 1));  // the report queued before is handled with the click
     EXPECT_EQ(g_nCurInput, 1);
 }
 
@@ -536,7 +535,7 @@ TEST_F(InputPage, TheWheelOverAFaderOfADisabledPageDoesNothing)
     wheel.m_wheelDelta = 120;
     wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
     pFader->GetEventHandler()->ProcessEvent(wheel);
-    Settle(50);  // the wheel must move nothing: nothing to wait for but time
+    PumpPendingEvents();  // the wheel must move nothing
     EXPECT_EQ(pFader->GetPos(), nPos);
     EXPECT_EQ(Band(g_nCurInput, 3).GetGainPos(), 200);
 }

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 #include <string>
-#include <thread>
 
 #include "controls/BitButton.h"
 #include "controls/BitmapSlider.h"
@@ -268,7 +267,7 @@ TEST_F(LevelPage, LoadingShowsValuesBeyondTheRangeClampedSilently)
     Click(IDC_OUT_EDIT);
     EXPECT_EQ(Out(0).GetDelay(), 300);
     EXPECT_EQ(Out(0).GetLevel(), 700);
-    Settle(100);  // a write that must not come leaves nothing to wait for: give it the time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a write would come first
     EXPECT_TRUE(Received(emu::BLOCK_OUTPUT, 0).empty());
 
     Type(IDC_OUT_EDIT, "0.0");
@@ -336,7 +335,7 @@ TEST_F(LevelPage, AnInputButtonSendsItemFiveThenItemTwo)
     // The active input again: nothing to send.
     m_emulator.ClearLog();
     Click(IDC_INPUT_BUTTON + 3);
-    Settle(100);  // a write that must not come leaves nothing to wait for: give it the time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a write would come first
     EXPECT_TRUE(Received(emu::BLOCK_SYSTEM, emu::ITEM_INPUT).empty());
     EXPECT_TRUE(Received(emu::BLOCK_SYSTEM, emu::ITEM_MASTER).empty());
     BindMessage(g_pInputPage, WM_INPUT_SELECTED, {});
@@ -351,7 +350,7 @@ TEST_F(LevelPage, ATypedLevelSendsTheOutputsBaseGroup)
     Out(0).SetPolarity(0);
     Out(0).SetDelay(20);
     ASSERT_TRUE(SettleUntil([&] { return Out(0).GetBaseChanged() == 0; }));
-    Settle(50);  // the write taken off the queue still reaches the log; it has no end to wait on
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // the write taken off the queue reaches the log first
     ShowLevelPage();
     m_emulator.ClearLog();
     Type(IDC_OUT_EDIT, "-3.45");
@@ -507,44 +506,38 @@ private:
 
 // A processor playing music moves its meters at every poll. The view hears of a status only when
 // it acts on it: with the output page shown only of a new active input, with the level page shown
-// of the meters too, at most once a meter frame.
+// of the meters too, at most once a meter frame. The command manager's clock stands still until
+// the test moves it.
 TEST_F(LevelPage, TheViewHearsOfMovingMetersOnlyWhileTheyAreShown)
 {
+    using Clock = CStatusNews::Clock;
     CStatusCounter told;
+    std::atomic<Clock::duration::rep> nClock{0};
+    m_pView->m_command.SetClock([&] { return Clock::time_point(Clock::duration(nClock.load())); });
     Connect();
-    std::atomic<bool> bPlaying = true;
-    std::thread music([&] {
-        for (unsigned n = 0; bPlaying; ++n) {
-            m_emulator.Edit([n](EmuState& s) { s.meters[6 + n % OUTPUT_CHANNELS] = static_cast<std::uint8_t>(n % 10); });
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // The meters move before each of the next nPolls polls.
+    const auto play = [&](int nPolls) {
+        for (int i = 0; i < nPolls; ++i) {
+            m_emulator.Edit([](EmuState& s) { s.meters[6] = static_cast<std::uint8_t>((s.meters[6] + 1) % 10); });
+            const int nPolled = m_emulator.MeterPolls();
+            ASSERT_TRUE(SettleUntil([&] { return m_emulator.MeterPolls() > nPolled; }));
         }
-    });
-    auto polls = [&] {
-        int n = 0;
-        for (const EmuRequest& r : m_emulator.Log())
-            n += r.byClass == emu::READ && r.byBlock == emu::BLOCK_SYSTEM && r.byIndex == emu::ITEM_STATUS;
-        return n;
     };
-    Settle(100);  // the quiet moment before the log is cleared: a poll may be on its way
-    m_emulator.ClearLog();
     told.m_nCount = 0;
-    Settle(300);  // polls come, a status message must not
-    EXPECT_GE(polls(), 10);
+    play(10);
     EXPECT_EQ(told.m_nCount, 0);
 
     m_emulator.Edit([](EmuState& s) { s.input[0] = 3; });
     EXPECT_TRUE(SettleUntil([] { return g_nCurInput == 3; }));
     EXPECT_GE(told.m_nCount, 1);
 
-    ShowLevelPage();
     told.m_nCount = 0;
-    const auto start = std::chrono::steady_clock::now();
-    Settle(400);  // the messages of some ten meter frames are counted
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(told.m_nCount, 1);
-    EXPECT_LE(told.m_nCount, 1 + elapsed / CStatusNews::METER_FRAME);
-    bPlaying = false;
-    music.join();
+    ShowLevelPage();
+    play(10);
+    EXPECT_EQ(told.m_nCount, 1);  // at once, then not within the frame
+    nClock += std::chrono::duration_cast<Clock::duration>(CStatusNews::METER_FRAME).count();
+    play(3);
+    EXPECT_EQ(told.m_nCount, 2);
     m_pView->DisconnectLink();
 }
 
@@ -988,7 +981,7 @@ TEST_F(LevelPage, TheMasterTakesAnUnclaimedFocusAndLinkedOutputsTakeTheOnState)
     Edit(IDC_OUT_EDIT + 4).SetFocus();
     ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &Edit(IDC_OUT_EDIT + 4); }));
     Page().FocusMasterIfNoEdit();
-    Settle(30);  // the focus must stay: nothing to wait for but time
+    PumpPendingEvents();  // the focus must stay
     EXPECT_EQ(wxWindow::FindFocus(), &Edit(IDC_OUT_EDIT + 4));
 
     Out(0).SetOn(0);

@@ -46,6 +46,7 @@
 #include "tests/support/ThreadChecks.h"
 #include "tests/support/TransferShown.h"
 #include "tests/ui/RequestLabels.h"
+#include "tests/ui/TwoPolls.h"
 #include "tests/ui/UiTestUtil.h"
 
 namespace {
@@ -684,7 +685,7 @@ TEST_F(MainViewFilesOnLink, SavingAllPresetsWithTheDialogCancelledReadsNothing)
     m_emulator.ClearLog();
     Answer({std::nullopt});
     Command(726);
-    Settle(100);  // a read that must not come leaves nothing to wait for: give it the time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a read would come first
     for (const EmuRequest& r : m_emulator.Log())
         EXPECT_FALSE(r.byClass == emu::READ && r.byBlock != emu::BLOCK_SYSTEM);
     EXPECT_EQ(g_bTransferring, 0);

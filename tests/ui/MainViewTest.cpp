@@ -532,13 +532,11 @@ TEST_F(MainView, AnIdleLinkRepaintsNothingAndSendsNoWindowIdleEvents)
     };
     watch(m_pFrame);
     m_emulator.ClearLog();
-    // Nothing may happen for half a second: a time, not a state, to wait for.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    while (std::chrono::steady_clock::now() < end) {
-        Settle(10);
+    // Nothing may happen over twenty polls.
+    ASSERT_TRUE(SettleUntil([&] {
         wxTheApp->ProcessIdle();  // as the main loop does after its messages
-    }
-    EXPECT_GE(m_emulator.Log().size(), 10u);  // polled all along
+        return m_emulator.MeterPolls() >= 20;
+    }));
     EXPECT_EQ(nIdle, 0);
     EXPECT_EQ(nUpdateUi, 0);
     EXPECT_EQ(nPaints, 0);

@@ -115,7 +115,7 @@ TEST_F(OutputPageEq, BypassAllSendsTheWholeBlockAfterYesAndNothingAfterNo)
     m_emulator.ClearLog();
     Click(Item(IDC_ALL_BYPASS));
     EXPECT_EQ(box.asked, (std::vector<std::string>{"Whether ByPass All EQ?"}));
-    Settle(300);  // a write that must not come leaves nothing to wait for: give it the time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a write would come first
     EXPECT_TRUE(Writes().empty());
     EXPECT_FALSE(Item<CXPButton>(IDC_ALL_BYPASS)->GetCheck());
 

@@ -139,7 +139,7 @@ TEST_F(OutputPage, LoadingShowsClampedValuesSilentlyAndMarksNothing)
     EXPECT_TRUE(m_boxes.shown.empty());
     EXPECT_FALSE(AnythingMarked());
     EXPECT_EQ(g_bSendMaster, 0);
-    Settle(300);  // a write that must not come leaves nothing to wait for: give it the time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a write would come first
     for (const EmuRequest& r : m_emulator.Log())
         EXPECT_NE(r.byClass, emu::WRITE) << int(r.byBlock) << " " << int(r.byIndex);
 }
@@ -544,7 +544,7 @@ TEST_F(OutputPage, APressElsewhereTakesTheFocusFromTheFieldBeingTypedIn)
     pField->SetFocus();
     ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == pField; }));
     SendMouse(pField, wxEVT_LEFT_DOWN, wxPoint(3, 3), true);
-    Settle(50);  // the focus must stay: nothing to wait for but time
+    PumpPendingEvents();  // the focus must stay
     EXPECT_EQ(wxWindow::FindFocus(), pField);
     SendMouse(pField, wxEVT_LEFT_UP, wxPoint(3, 3));
 }

@@ -164,7 +164,7 @@ protected:
                     return true;
             return false;
         }));
-        Settle(50);  // writes still on their way reach the log first; it has no end to wait on
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));  // writes still on their way reach the log first
         m_emulator.ClearLog();
     }
     void TearDown() override
@@ -218,12 +218,12 @@ protected:
                 frames.push_back(r.bytes);
         return frames;
     }
-    // Waits for nFrames frames and the end of the transfer, then a little more for strays: a
-    // frame that must not come leaves nothing to wait for but time.
+    // Waits for nFrames frames and the end of the transfer, then for two polls: a stray frame
+    // comes before them.
     std::vector<std::vector<BYTE>> WaitReceived(std::size_t nFrames)
     {
         EXPECT_TRUE(SettleUntil([&] { return Received().size() >= nFrames && TransferShownOver(); }));
-        Settle(150);
+        EXPECT_TRUE(WaitTwoPolls(m_emulator));
         return Received();
     }
 
@@ -401,7 +401,7 @@ TEST_F(PresetManager, TheMouseChoosesTheRowEachOperationActsOn)
         EXPECT_EQ(grid.GetFocusCell(), CGridCellPos());
         m_emulator.ClearLog();
         Click(dlg.FindWindow(WxId(IDC_ACTION)));
-        Settle(150);  // a write that must not come leaves nothing to wait for: give it the time
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a write would come first
         EXPECT_TRUE(Received().empty());
 
         Mouse(grid, wxEVT_LEFT_DOWN, InCell(grid, 4, 0));
@@ -544,7 +544,7 @@ TEST_F(PresetManager, ADeleteThatDoesNotHappenShowsTheStoredNameAgain)
         KeyDown(&dlg.Grid(), WXK_DELETE);
         EXPECT_EQ(Cell(dlg, 2), "Preset 2");
         g_bSynced = 1;
-        Settle(150);  // a write that must not come leaves nothing to wait for: give it the time
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a write would come first
     });
     ASSERT_EQ(m_boxes.shown.size(), 2u);
     EXPECT_EQ(m_boxes.shown[0].text, "Are you delete No.2 preset?");
@@ -591,7 +591,7 @@ TEST_F(PresetManager, ARefusedNameChangesNothing)
         EXPECT_TRUE(m_bNameAsked);
         EXPECT_EQ(Cell(dlg, 3), "Preset 3");
     });
-    Settle(150);  // a report or a write that must not come leaves nothing to wait for but time
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a report or a write would come first
     EXPECT_TRUE(m_boxes.shown.empty());
     EXPECT_TRUE(Received().empty());
     EXPECT_EQ(std::string(g_devImages[2].m_szName, 16), Field("Preset 3"));

@@ -200,7 +200,7 @@ TEST_F(ControlTest, LampStripDrawsItsChangesOnTheScreenWithoutAnyPaint)
         SCOPED_TRACE(nCode);
         nPaints = 0;
         pLamp->SetLevel(nCode);
-        Settle(50);  // a paint must not come
+        m_pFrame->Update();  // a repaint asked for is run now: a paint must not come
         EXPECT_EQ(nPaints, 0);
         const wxImage screen = ScreenPixels(*pLamp);
         const wxImage drawn = DrawToImage(*pLamp);

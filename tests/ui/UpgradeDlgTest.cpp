@@ -295,24 +295,18 @@ TEST_P(UpgradeDlg, QuitWhileWaitingLeavesNoUpdateBehind)
         std::lock_guard lock(g_csEndpoint);
         g_nDevicePort = m_rig.pServer->Port();
     }
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!g_bUpdating && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
-    ASSERT_EQ(g_bUpdating, 1);
+    ASSERT_TRUE(WaitUntil([] { return g_bUpdating != 0; }));
 
     Click(CUpgradeDlg::IDC_QUIT);
     EXPECT_FALSE(dlg.IsShown());
     EXPECT_TRUE(m_boxes.shown.empty());  // the user had not seen an update begin
-    EXPECT_FALSE(dlg.Thread()->IsRunning());
+    EXPECT_FALSE(dlg.Thread()->IsRunning());  // the poll is over: no try follows
     const int nTries = m_host.nTries;
+    PumpPendingEvents();  // what the poll and the worker posted before they ended is handled
+    EXPECT_EQ(m_host.nTries, nTries);
     EXPECT_EQ(g_bUpdating, 0);
     EXPECT_EQ(g_bUpdateWaiting, 0);
-    EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);
-    const std::size_t nRequests = m_rig.emulator.Log().size();
-    std::this_thread::sleep_for(10 * POLL);
-    PumpPendingEvents();
-    EXPECT_EQ(m_host.nTries, nTries);
-    EXPECT_EQ(m_rig.emulator.Log().size(), nRequests);
+    EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);  // nothing more reaches the processor
     EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 0);
 }
 
@@ -471,8 +465,7 @@ TEST_P(UpgradeDlgChoice, ADeviceAnotherCopyHasIsToldAndNothingIsUpdated)
     EXPECT_EQ(g_bUpdateWaiting, 0);
     EXPECT_EQ(g_nLinkType, LINK_NONE);
 
-    std::this_thread::sleep_for(10 * POLL);  // a poll would have tried by now
-    PumpPendingEvents();
+    EXPECT_FALSE(dlg.Thread()->IsRunning());  // no poll runs: no try comes
     EXPECT_EQ(m_host.nTries, 0);
     EXPECT_EQ(g_bUpdating, 0);
     EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);

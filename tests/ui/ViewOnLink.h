@@ -33,6 +33,7 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ProcessorEmulator.h"
 #include "tests/support/TransferShown.h"
+#include "tests/ui/TwoPolls.h"
 #include "tests/ui/UiTestUtil.h"
 
 inline constexpr char kUsbPath[] = "/dev/hidraw-emulated";
