@@ -11,6 +11,7 @@
 #include "link/LinkState.h"
 #include "model/CommandFrame.h"
 #include "model/StdAfx.h"
+#include "platform/HexDigit.h"
 #include "platform/LinkLock.h"
 #include "platform/MessageBox.h"
 #include "platform/PathText.h"
@@ -48,17 +49,6 @@ constexpr int HEX_EXT_ADDRESS = 4;
 // g_hexState: m_byExtAddr[0..1] the current extended address, [4..7] the first data record's
 // address; m_byAddr[0..1] the current record's address, [4..7] the recorded flash start.
 constexpr int FIRST_ADDRESS = 4;
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // The line's fields after the colon as bytes; empty when it is no record line.
 std::vector<BYTE> HexFields(const std::string& strLine)

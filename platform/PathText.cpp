@@ -1,22 +1,13 @@
 #include "platform/PathText.h"
 
-namespace {
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
+#include "platform/HexDigit.h"
 
+namespace {
 // Whether \xHH starts at nAt.
 bool IsEscape(std::string_view text, std::size_t nAt)
 {
-    return nAt + 3 < text.size() && text[nAt] == '\\' && text[nAt + 1] == 'x' && HexValue(text[nAt + 2]) >= 0 &&
-           HexValue(text[nAt + 3]) >= 0;
+    return nAt + 3 < text.size() && text[nAt] == '\\' && text[nAt + 1] == 'x' && HexDigit(text[nAt + 2]) >= 0 &&
+           HexDigit(text[nAt + 3]) >= 0;
 }
 
 // The length of the UTF-8 character at nAt (shortest form, no surrogate, at most U+10FFFF); 0
@@ -77,7 +68,7 @@ std::string PathOfText(std::string_view text)
     std::string path;
     for (std::size_t n = 0; n < text.size();) {
         if (IsEscape(text, n)) {
-            path += static_cast<char>(HexValue(text[n + 2]) * 16 + HexValue(text[n + 3]));
+            path += static_cast<char>(HexDigit(text[n + 2]) * 16 + HexDigit(text[n + 3]));
             n += 4;
         } else {
             path += text[n++];
