@@ -886,7 +886,7 @@ TEST_F(MainViewFilesOnLink, ADamagedPresetFileSendsNothing)
         EXPECT_EQ(QueueCount(), 0);
         EXPECT_EQ(g_bTransferring, 0);
         // The link goes on polling the meters; by then anything queued would have gone first.
-        ASSERT_TRUE(SettleUntil([this] { return m_emulator.Log().size() >= 5; }));
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));
         for (const EmuRequest& r : m_emulator.Log())
             EXPECT_NE(r.byClass, emu::WRITE);
         const EmuState after = m_emulator.State();
@@ -937,7 +937,7 @@ TEST_F(MainViewFilesOnLink, AFifoASocketOrADeviceChosenIsRefusedAtOnceAndTheWind
     PumpPendingEvents();
     EXPECT_TRUE(m_pView->m_pageLevel->IsShown());
     // The link goes on polling the meters; by then anything queued would have gone first.
-    ASSERT_TRUE(SettleUntil([this] { return m_emulator.Log().size() >= 5; }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));
     for (const EmuRequest& r : m_emulator.Log())
         EXPECT_NE(r.byClass, emu::WRITE);
     const EmuState after = m_emulator.State();
