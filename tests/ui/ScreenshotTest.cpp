@@ -318,6 +318,8 @@ TEST_P(Screenshots, MessageAndProgressDialogs)
         {"message_ok", LangText(g_strUsbFailCn, g_strUsbFailEn), MB_OK, 2001},
         {"message_yesno", LangText(g_strRestoreEqCn, g_strRestoreEqEn), MB_YESNO, bChinese ? -2 : -3},
         {"message_quit", LangText("请更新固件!", "Please Update the Firmware!"), MB_CANCELONLY, 0},
+        {"message_wait", LangText(g_strConnectingCn, g_strConnectingEn), MB_OK, 0},
+        {"message_long", LangText(g_strUsbAmbiguousCn, g_strUsbAmbiguousEn), MB_OK, 0},
     };
     for (const Box& box : boxes) {
         CMessageBox dlg(wxString::FromUTF8(box.szText), box.nType, "Tarvi", box.nCode);
