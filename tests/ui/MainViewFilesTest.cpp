@@ -720,17 +720,17 @@ TEST_F(MainViewFilesOnLink, FilesConfirmedBeforeANewLinksVersionIsAcceptedLoadNo
         }
         return strChosen;
     });
-    const std::pair<const char*, int (CHalvekView::*)()> loads[] = {
-        {"current.TarviC1", &CHalvekView::LoadPresetFile},
-        {"all.TarviAC1", &CHalvekView::LoadAllPresetsFile},
-        {"map.TarviMAP1", &CHalvekView::LoadOutputMapFile},
-        {"read", &CHalvekView::ReadAllPresets},  // the stored presets read into a file
+    const std::pair<const char*, std::function<int()>> loads[] = {
+        {"current.TarviC1", [this] { return m_pView->LoadPresetFile(); }},
+        {"all.TarviAC1", [this] { return m_pView->LoadAllPresetsFile(); }},
+        {"map.TarviMAP1", [this] { return m_pView->LoadOutputMapFile(); }},
+        {"read", [this] { return m_pView->ReadAllPresets(); }},  // the stored presets read into a file
     };
-    for (const auto& [szFile, pfnLoad] : loads) {
+    for (const auto& [szFile, load] : loads) {
         SCOPED_TRACE(szFile);
         boxes.shown.clear();
         strChosen = Path(szFile);
-        EXPECT_EQ((m_pView->*pfnLoad)(), 0);
+        EXPECT_EQ(load(), 0);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "Connecting to the processor, please wait");
         EXPECT_TRUE(DeviceStateSnapshot::Take() == before);
