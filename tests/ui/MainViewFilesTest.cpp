@@ -190,6 +190,20 @@ protected:
         EXPECT_TRUE(SettleUntil([&] { return RequestLabels(m_emulator.Log()).size() >= nCount && Quiet(); }));
         return RequestLabels(m_emulator.Log());
     }
+    // Once the link has polled twice more (anything queued would have gone first): nothing was
+    // written, and the processor and the PC's device state are as they were.
+    void ExpectNothingWritten(const EmuState& processor, const DeviceStateSnapshot& before)
+    {
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));
+        for (const EmuRequest& r : m_emulator.Log())
+            EXPECT_NE(r.byClass, emu::WRITE);
+        const EmuState after = m_emulator.State();
+        EXPECT_TRUE(after.images == processor.images);
+        EXPECT_TRUE(after.input == processor.input);
+        EXPECT_TRUE(after.master == processor.master);
+        EXPECT_TRUE(after.roles == processor.roles);
+        EXPECT_TRUE(DeviceStateSnapshot::Take() == before);
+    }
 };
 
 // Bytes nFrom to nTo (not included) of the image that starts at byte nAt of a file.
@@ -885,16 +899,7 @@ TEST_F(MainViewFilesOnLink, ADamagedPresetFileSendsNothing)
         EXPECT_EQ(boxes.shown[0].text, kind.szEnglish);
         EXPECT_EQ(QueueCount(), 0);
         EXPECT_EQ(g_bTransferring, 0);
-        // The link goes on polling the meters; by then anything queued would have gone first.
-        ASSERT_TRUE(WaitTwoPolls(m_emulator));
-        for (const EmuRequest& r : m_emulator.Log())
-            EXPECT_NE(r.byClass, emu::WRITE);
-        const EmuState after = m_emulator.State();
-        EXPECT_TRUE(after.images == processor.images);
-        EXPECT_TRUE(after.input == processor.input);
-        EXPECT_TRUE(after.master == processor.master);
-        EXPECT_TRUE(after.roles == processor.roles);
-        EXPECT_TRUE(DeviceStateSnapshot::Take() == before);
+        ExpectNothingWritten(processor, before);
         EXPECT_TRUE(PackedData(Data()) == fields);
         EXPECT_FALSE(g_csLink.HeldByThisThread());
     }
@@ -936,14 +941,7 @@ TEST_F(MainViewFilesOnLink, AFifoASocketOrADeviceChosenIsRefusedAtOnceAndTheWind
     SendCommandToParent(m_pView->GetDlgItem(IDC_PAGE_LEVEL));
     PumpPendingEvents();
     EXPECT_TRUE(m_pView->m_pageLevel->IsShown());
-    // The link goes on polling the meters; by then anything queued would have gone first.
-    ASSERT_TRUE(WaitTwoPolls(m_emulator));
-    for (const EmuRequest& r : m_emulator.Log())
-        EXPECT_NE(r.byClass, emu::WRITE);
-    const EmuState after = m_emulator.State();
-    EXPECT_TRUE(after.images == processor.images);
-    EXPECT_TRUE(after.roles == processor.roles);
-    EXPECT_TRUE(DeviceStateSnapshot::Take() == before);
+    ExpectNothingWritten(processor, before);
 }
 
 // A file of the right signature and length loads whatever values it holds: with every byte after
