@@ -8,13 +8,15 @@
 // the link controller (worker thread and USB transport), the network object with its link check
 // and the serial port. It is the window every device notification is posted to (g_pNotifyWnd).
 // Frames are queued only while a link is open (m_link.m_bOnline) and under g_csLink. From the
-// handshake until the processor's version is accepted the transfer window is up and the view
-// takes no input; a command that writes and arrives anyway is refused (RefuseWhileConnecting).
+// handshake until the read-back that follows the processor's version has ended the transfer
+// window is up and the view takes no input; a command that writes and arrives anyway is refused
+// (RefuseWhileConnecting). A version that does not come within the link's own time ends the link.
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "controls/ControlTimer.h"
 #include "controls/TemplateForm.h"
 #include "grid/GridServices.h"
 #include "link/ClientSocket.h"
@@ -97,8 +99,8 @@ public:
     InputChange SelectInputMode(int nMode) override;
     // Queues a write of the system item while a link is open.
     void SendSystemItem(int nItem, int nPreset = 0) override;
-    // While a new link waits for its processor's version, says so and returns true: the command
-    // asking changes nothing (IPageHost, IPresetManagerHost).
+    // While a new link is connecting (its version awaited, then its read-back), says so and
+    // returns true: the command asking changes nothing (IPageHost, IPresetManagerHost).
     bool RefuseWhileConnecting() override;
 
     // Device-state commands and channel services (HalvekViewDevice.cpp). Each queues its frames
@@ -137,6 +139,9 @@ public:
     void SendHandshake(int bReadBack);
     void CheckDeviceVersion();
     void ShowVersionMismatch();
+    // The version wait's bound has passed: a link still without its version ends as a failed
+    // connect.
+    void OnVersionWaitOver();
     // Reads preset 0 (current; the caller holds g_csLink and the batch count goes on) or a stored
     // preset 1-6 into the live preset.
     void ReadPreset(int nPreset) override;
@@ -291,6 +296,10 @@ private:
     template <class Channel>
     void ResendChannel(Channel& channel, int nBlock, int nChannel);
     void OnPresetReceived(WPARAM nPreset);
+    // A batch's last frame was answered (lParam 0 a read, 1 a write). When that ends a new link's
+    // read-back, the link stops connecting once what the reply posted has been handled.
+    void OnTransferDone();
+    void OnReadBackDone(WPARAM nLink);
     void OnAllPresetsReceived();
     void OnStatusReceived(LPARAM nLength);
     // The level page's meters, while it is shown and a link is open, take the codes the worker
@@ -357,6 +366,8 @@ private:
     CMsgBox* m_pMsgBox = nullptr;
 
     int m_nBatchCount = 0;       // frames counted into the current batch (under g_csLink)
+    unsigned m_nLinkSerial = 0;  // counts the links opened, so a closed one's last posts end nothing
+    CControlTimer m_versionTimer{[this] { OnVersionWaitOver(); }};
     int m_nSavedMasterOn = 0;    // master switch saved by the mute bracket
     int m_nSavedChannelOn = 0;   // channel switch saved while the channel is resent
     CKTV_OutData* m_pCurOutData = nullptr;

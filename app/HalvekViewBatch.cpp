@@ -70,6 +70,7 @@ void CHalvekView::CheckDeviceVersion()
     // A version that arrives after its link was closed decides nothing.
     if (!m_link.m_bOnline)
         return;
+    m_versionTimer.Stop();
     const VersionText szVersion = CopyDeviceVersion();
     const VersionVerdict verdict = CheckVersion(szVersion.data());
     if (verdict == VersionVerdict::Accepted) {
@@ -89,6 +90,13 @@ void CHalvekView::CheckDeviceVersion()
     std::memset(g_szDeviceVersion, ' ', sizeof g_szDeviceVersion);
 }
 
+void CHalvekView::OnVersionWaitOver()
+{
+    m_versionTimer.Stop();
+    if (m_link.m_bOnline && m_link.IsAwaitingVersion())
+        OnLinkFailed(0);
+}
+
 void CHalvekView::ShowVersionMismatch()
 {
     const VersionText szVersion = CopyDeviceVersion();
@@ -97,10 +105,12 @@ void CHalvekView::ShowVersionMismatch()
 }
 
 // A command given while the processor's version is not accepted yet would lose its writes (the
-// command manager drops them) and a batch's progress would never end: it is refused, and said so.
+// command manager drops them) and a batch's progress would never end; given in the read-back, its
+// writes would reach the processor while the read-back's replies put the processor's old values
+// in the window. Either way it is refused, and said so.
 bool CHalvekView::RefuseWhileConnecting()
 {
-    if (!m_link.m_bOnline || m_link.IsWritable())
+    if (!m_link.IsConnecting())
         return false;
     ShowPrompt(g_strConnectingCn, g_strConnectingEn);
     return true;
@@ -223,10 +233,38 @@ void CHalvekView::OnPresetReceived(WPARAM nPreset)
     RefreshOutputPage();
     ShowReceivedPresetName();
     g_bSynced = 1;
-    g_bTransferring = 0;
+    if (!m_link.IsConnecting())
+        g_bTransferring = 0;
     if (g_pAdvDlg)
         g_pAdvDlg->ReloadFromDevice();
     g_copySource.Reset();
+}
+
+// A new link's transfer shows until its read-back has ended, so the view takes input again only
+// once nothing it is given is refused.
+void CHalvekView::OnTransferDone()
+{
+    if (!m_link.IsConnecting()) {
+        g_bTransferring = 0;
+        return;
+    }
+    if (m_link.IsAwaitingVersion())
+        return;
+    {
+        // A refused last read stays queued to go again.
+        std::lock_guard lock(g_csLink);
+        if (const CSendData* pHead = m_command.GetHead(); pHead && pHead->IsLastOfReadBatch())
+            return;
+    }
+    PostMessage(this, WM_READ_BACK_DONE, m_nLinkSerial, 0);
+}
+
+void CHalvekView::OnReadBackDone(WPARAM nLink)
+{
+    if (nLink != m_nLinkSerial || !m_link.IsConnecting())
+        return;
+    m_link.EndReadBack();
+    g_bTransferring = 0;
 }
 
 void CHalvekView::OnAllPresetsReceived()
@@ -263,20 +301,24 @@ void CHalvekView::UpdateShownMeters()
 
 void CHalvekView::OnDeviceSettingsReceived()
 {
+    bool bRolesMended = false;
     {
         std::lock_guard lock(g_csLink);
         g_masterSettings.SetField(&MasterSettings::m_byNoInput, 0);
-        if (TakeDeviceRoles())
-            SendSystemItem(SYS_OUT_ROLES, 0);
+        bRolesMended = TakeDeviceRoles() != 0;
         for (int i = 0; i < OUTPUT_CHANNELS; ++i)
             m_pData->GetOutData(i)->SetRoleOnly(g_roleStates.m_byOutRole[i]);
         RecomputeRoleStates();
     }
-    // The live name goes back before the pages follow the settings (tens of milliseconds): it
-    // ends a connection's read-back, queued behind the blocks still being read.
+    // The roles mended and the live name go back before the pages follow the settings (tens of
+    // milliseconds): they end a connection's read-back, queued behind the blocks still being
+    // read, and are its own, never refused as a command given meanwhile is.
     if (m_link.m_bOnline) {
         std::lock_guard lock(g_csLink);
-        CPresetBatch(m_command, m_nBatchCount).Queue(MakeWriteSystemFrame(SYS_PRESET_NAME, 0));
+        CPresetBatch batch(m_command, m_nBatchCount);
+        if (bRolesMended)
+            batch.Queue(MakeWriteSystemFrame(SYS_OUT_ROLES, 0));
+        batch.Queue(MakeWriteSystemFrame(SYS_PRESET_NAME, 0));
     }
     if (g_bOutMapLocked) {
         g_bOutMapLocked = 0;
@@ -383,7 +425,8 @@ void CHalvekView::BindLinkHandlers()
     onMessage(WM_VERSION_RECEIVED, [this](WPARAM, LPARAM) { CheckDeviceVersion(); });
     onMessage(WM_PRESET_RECEIVED, [this](WPARAM wParam, LPARAM) { OnPresetReceived(wParam); });
     onMessage(WM_ALL_PRESETS_RECEIVED, [this](WPARAM, LPARAM) { OnAllPresetsReceived(); });
-    onMessage(WM_TRANSFER_DONE, [](WPARAM, LPARAM) { g_bTransferring = 0; });
+    onMessage(WM_TRANSFER_DONE, [this](WPARAM, LPARAM) { OnTransferDone(); });
+    onMessage(WM_READ_BACK_DONE, [this](WPARAM wParam, LPARAM) { OnReadBackDone(wParam); });
     onMessage(WM_STATUS_RECEIVED, [this](WPARAM, LPARAM lParam) { OnStatusReceived(lParam); });
     onMessage(WM_DEVICE_SETTINGS_RECEIVED, [this](WPARAM, LPARAM) { OnDeviceSettingsReceived(); });
     onMessage(WM_PRESET_MODIFIED, [this](WPARAM, LPARAM) { OnPresetModified(); });

@@ -103,6 +103,7 @@ void CHalvekView::RunConnectSteps(int nLinkType)
     }
     g_nLinkType = nLinkType;
     m_link.m_bOnline = 1;
+    ++m_nLinkSerial;
     {
         std::lock_guard lock(g_csLink);
         if (nLinkType == LINK_NET)
@@ -110,6 +111,9 @@ void CHalvekView::RunConnectSteps(int nLinkType)
         m_link.AwaitVersion();
         SendHandshake(0);
     }
+    // A processor that answers but never with its version (a bare acknowledgement) would keep
+    // the view disabled for good: past the handshake's own time the link ends as a failed connect.
+    m_versionTimer.Start(static_cast<int>(m_link.VersionWaitLimit(nLinkType).count()));
     // Until the version is decided the transfer window is up and the view takes no input, as in
     // the read-back that follows in the same window: nothing given meanwhile could be written.
     // Every disconnect hides it.
@@ -342,6 +346,7 @@ void CHalvekView::DisconnectByLinkType()
 
 void CHalvekView::ResetAfterDisconnect()
 {
+    m_versionTimer.Stop();
     m_link.m_bOnline = 0;
     g_bTransferring = 0;
     g_bSynced = 0;

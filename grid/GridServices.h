@@ -28,8 +28,8 @@ public:
     virtual void SendSystemItem(int nItem, int nPreset) = 0;
     // Whether a link is open.
     virtual int IsOnline() const = 0;
-    // True, after telling the user to wait, while a new link waits for its processor's version;
-    // the operation then changes nothing.
+    // True, after telling the user to wait, while a new link is connecting (its processor's
+    // version awaited, then its read-back); the operation then changes nothing.
     virtual bool RefuseWhileConnecting() = 0;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The transfer progress window: a blinking label over a gradient bar, shown above everything
 // while a batch of preset reads or writes (or a factory reset) runs, and while a new link waits
-// for its processor's version before its read-back (an empty bar), with the window that started
-// the transfer disabled meanwhile. It hides itself when the transfer is over; the user cannot
+// for its processor's version before its read-back (an empty bar) and until the read-back has
+// ended, with the window that started the transfer disabled meanwhile. It hides itself when the transfer is over; the user cannot
 // close it (close box, Enter and Escape do nothing).
 // Showing and hiding are ShowTransfer and HideTransfer: wx's Show is another thing.
 #include <wx/window.h>

@@ -86,6 +86,7 @@ void CLinkController::StopLinkThread(int bFull)
     g_bUsbOpen = 0;
     m_bOnline = 0;
     AcceptVersion();
+    EndReadBack();
     m_netSocket.StartLinkCheck();
     if (g_pAdvDlg)
         g_pAdvDlg->EnableLoadDefault(0);
@@ -226,6 +227,7 @@ void CLinkController::LinkFailed(LPARAM lParam)
 
 void CLinkController::AwaitVersion()
 {
+    m_bConnecting = true;
     m_command.HoldWrites(true);
 }
 
@@ -237,6 +239,14 @@ void CLinkController::AcceptVersion()
 bool CLinkController::IsAwaitingVersion() const
 {
     return m_command.WritesHeld();
+}
+
+std::chrono::milliseconds CLinkController::VersionWaitLimit(int nLinkType) const
+{
+    constexpr int HANDSHAKE_FRAMES = 2;
+    if (nLinkType == LINK_NET)
+        return HANDSHAKE_FRAMES * NET_MAX_ATTEMPTS * (m_timeouts.netReplyWindow + m_timeouts.netReconnectPause);
+    return HANDSHAKE_FRAMES * MAX_ATTEMPTS * m_timeouts.usbReplyLimit;
 }
 
 std::unique_ptr<CSendData> CLinkController::NextChangedFrame()

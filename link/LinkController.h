@@ -105,16 +105,23 @@ public:
     void CreateUsbDeviceKey();
     void ResetUsbDeviceKey();
 
-    // A new link waits for the view to accept its processor's version (UI thread): until then
-    // nothing is written to a processor that may yet be refused. The command manager queues no
-    // write, and an empty queue takes the meter poll, a read, leaving the data model's marks.
-    // The full stop ends the wait.
+    // A new link is connecting from its handshake until its read-back has ended (UI thread).
+    // First it waits for the view to accept its processor's version: until then nothing is
+    // written to a processor that may yet be refused. The command manager queues no write, and
+    // an empty queue takes the meter poll, a read, leaving the data model's marks. Then the
+    // read-back brings the processor's values into the window. The full stop ends both.
     void AwaitVersion();
     void AcceptVersion();
+    void EndReadBack() { m_bConnecting = false; }
     bool IsAwaitingVersion() const;
-    // The link may be written: it is open and its processor's version accepted. Every command
-    // that writes asks this one question; open and not writable is the version wait.
+    // Open and connecting: every command that writes asks this one question and is refused, so
+    // that nothing it changes is overwritten by the read-back or lost before the version.
+    bool IsConnecting() const { return m_bOnline && m_bConnecting; }
+    // The link may be written: it is open and its processor's version accepted.
     bool IsWritable() const { return m_bOnline && !IsAwaitingVersion(); }
+    // How long a new link may wait for its version: the handshake's two frames (the hello and
+    // the version read), each with the time of its reply and its resends on the link type.
+    std::chrono::milliseconds VersionWaitLimit(int nLinkType) const;
 
     // A connection is open and the worker runs.
     std::atomic<int> m_bOnline{0};
@@ -209,5 +216,6 @@ private:
     std::vector<std::string> m_usbPathsBeforeApply;  // the worker's: taken as the apply command goes
     std::string m_strClaimedPath;  // the device this link holds in the list of devices in use (g_csLink)
     LinkError m_lastOpenError = LinkError::None;
+    std::atomic<bool> m_bConnecting{false};  // from AwaitVersion until EndReadBack or the full stop
     CHidHotplugMonitor m_hotplug;
 };

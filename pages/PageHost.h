@@ -12,9 +12,10 @@ public:
 
     // Nonzero while a link to the processor is open.
     virtual int IsOnline() const = 0;
-    // True, after telling the user to wait, while a new link waits for its processor's version:
-    // a command that writes checks it before it changes anything, and then changes nothing.
-    // False offline (a command changes the PC's copy only) and on a link that may be written.
+    // True, after telling the user to wait, while a new link is connecting (its processor's
+    // version awaited, then its read-back): a command that writes checks it before it changes
+    // anything, and then changes nothing. False offline (a command changes the PC's copy only) and
+    // on a link that has connected.
     virtual bool RefuseWhileConnecting() = 0;
 
     // A write of the system item (of a stored preset 1-6, or the current preset 0), queued now.

@@ -46,6 +46,9 @@ constexpr unsigned WM_LINK_LOST = 0x49E;
 constexpr unsigned WM_DEVICE_FAULT = 0x4A0;
 constexpr unsigned WM_VERSION_RECEIVED = 0x4A1;
 constexpr unsigned WM_PRESET_MODIFIED = 0x4A2;
+// The view to itself: a new link's read-back has ended (wParam the link's serial). Posted as its
+// last reply is taken, it is handled behind what that reply posted.
+constexpr unsigned WM_READ_BACK_DONE = 0x4A3;
 constexpr unsigned WM_WIFI_RESET_DONE = 0x52C;
 constexpr unsigned WM_SHOW_LEVEL_PAGE = 0x52D;
 constexpr unsigned WM_NET_AVAILABLE = 0x5F4;

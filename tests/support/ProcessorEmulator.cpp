@@ -228,6 +228,9 @@ EmuOutput CProcessorEmulator::Handle(const std::vector<std::uint8_t>& frame)
             output = Answer(request);
             output.bytes = Reply(OTHER_KIND, request, {});
             break;
+        case EmuFault::BareAck:
+            output = Answered(request, EmuAnswer::Ack);
+            break;
         }
     }
     m_log.push_back(std::move(request));

@@ -127,6 +127,7 @@ enum class EmuFault {
     Close,         // close the connection (HID: the device disappears)
     EmptyData,     // answer a data reply without payload
     OtherKind,     // take it, but answer with a reply kind that is neither acknowledge, refuse nor data
+    BareAck,       // ignore it and answer a bare acknowledgement: a read gets no data
 };
 constexpr int EMU_ALWAYS = -1;
 using EmuMatch = std::function<bool(const EmuRequest&)>;

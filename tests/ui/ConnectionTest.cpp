@@ -34,6 +34,8 @@
 #include "model/KTV_OutData.h"
 #include "model/Music_InData.h"
 #include "model/StdAfx.h"
+#include "pages/OutputDlg.h"
+#include "pages/OutputDlgIds.h"
 #include "platform/DeviceChange.h"
 #include "platform/LinkLock.h"
 #include "platform/MessageIds.h"
@@ -47,7 +49,9 @@
 #include "tests/support/LinkRig.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ProcessorEmulator.h"
+#include "tests/ui/ManualTimerClock.h"
 #include "tests/ui/PictureChecks.h"
+#include "tests/ui/ReadBackHeld.h"
 #include "tests/ui/UiTestUtil.h"
 #include "tests/ui/ViewOnLink.h"
 
@@ -249,6 +253,54 @@ TEST_P(ViewOnEitherLink, TheAboutBoxReadsTheVersionTheWorkerIsStoring)
 }
 
 INSTANTIATE_TEST_SUITE_P(Link, ViewOnEitherLink, testing::Values(LinkWay::Usb, LinkWay::Net), LinkWayName);
+
+namespace {
+// A processor that acknowledges the version read without its version, on a clock the test moves.
+class ViewAwaitingAVersion : public ViewOnLink, public testing::WithParamInterface<LinkWay> {
+protected:
+    void SetUp() override
+    {
+        m_emulator.InjectFault(EmuFault::BareAck, EMU_ALWAYS, EmuRequestOf(emu::BLOCK_SYSTEM, emu::ITEM_VERSION));
+        Start(GetParam());
+    }
+    CManualTimerClock m_clock;
+};
+}  // namespace
+
+// Fault mended: a processor that answered the version read with a bare acknowledgement left no
+// version to decide, its meter polls kept the link alive, and the transfer window kept the view
+// disabled for good: no page button, no Disconnect, no close button. Past the handshake's own time
+// (its two frames, each with its reply time and resends) the link ends as a failed connect, with
+// its message, and the view is usable again.
+TEST_P(ViewAwaitingAVersion, ALinkWithoutItsVersionEndsWithinTheHandshakesTime)
+{
+    const CLinkTimeouts timeouts = FastLinkTimeouts();
+    const auto limit = GetParam() == LinkWay::Usb
+                           ? 2 * 2 * timeouts.usbReplyLimit
+                           : 2 * CLinkController::NET_MAX_ATTEMPTS * (timeouts.netReplyWindow + timeouts.netReconnectPause);
+    ASSERT_TRUE(SettleUntil([this] {
+        for (const EmuRequest& r : m_emulator.Log())
+            if (r.byBlock == emu::BLOCK_SYSTEM && r.byIndex == emu::ITEM_VERSION && r.answer == EmuAnswer::Ack)
+                return true;
+        return false;
+    }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // the link lives on
+    m_clock.Advance(limit.count() - 1);
+    PumpPendingEvents();
+    EXPECT_TRUE(Connected());
+    EXPECT_TRUE(g_pDisplayDlg->IsShown());
+    EXPECT_FALSE(m_pView->IsEnabled());
+    EXPECT_TRUE(m_boxes.shown.empty());
+
+    m_clock.Advance(1);
+    ASSERT_TRUE(WaitDisconnected());
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Connection failure!"});
+    EXPECT_EQ(LampText(), "Not connected devices");
+    EXPECT_TRUE(m_pView->IsEnabled());
+    EXPECT_FALSE(g_pDisplayDlg->IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Link, ViewAwaitingAVersion, testing::Values(LinkWay::Usb, LinkWay::Net), LinkWayName);
 
 namespace {
 // A processor that refuses, falls silent, goes away or answers with a reply of another kind at the
@@ -574,6 +626,60 @@ TEST_F(ViewOnUsb, AModeClickedBeforeTheVersionIsAcceptedIsRefusedAndTheShownMode
     EXPECT_EQ(shownMode(), 2);
     EXPECT_TRUE(SettleUntil([&] { return processorMode() == 2; }));
     EXPECT_EQ(m_boxes.shown.size(), 1u);
+}
+
+// Fault mended: a command that writes, given in a new link's read-back (seconds with a processor
+// that answers slowly) from a question or a dialog open since before, reached the processor behind
+// the read-back's reads, whose replies then put the processor's old values in the window: after an
+// output EQ reset the window showed the read-back's bands while the processor held flat ones, and
+// a factory reset left the window with the values the processor had before it. Each is refused
+// now as in the version wait, with its message, and the window ends showing what the processor
+// holds. The window thread is held from the version's acceptance to the command, so the read-back's
+// end cannot be taken before it.
+TEST_F(ViewOnUsb, ACommandGivenInANewLinksReadBackIsRefusedAndTheWindowShowsTheProcessor)
+{
+    constexpr std::size_t kGain = emu::OUTPUT_OFFSET + 2;  // output 1, band 1
+    constexpr int kGainPos = 240;
+    m_pView->m_pData->PackAll();
+    m_emulator.Edit([](EmuState& s) {
+        std::memcpy(s.images[0].data() + emu::OUTPUT_OFFSET, g_liveImage.m_out, sizeof g_liveImage.m_out);
+        s.images[0][kGain] = (400 + kGainPos) & 0xFF;
+        s.images[0][kGain + 1] = (400 + kGainPos) >> 8;
+    });
+    const auto press = [this](wxWindow* pParent, int nId) {
+        wxWindow* pButton = pParent->FindWindow(WxId(nId));
+        wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
+        click.SetEventObject(pButton);
+        pButton->ProcessWindowEvent(click);
+    };
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"output EQ reset", [&] { press(m_pView->m_pageOutput, OutputDlgIds::IDC_RESET_EQ); }},
+        {"factory reset", [this] { m_pView->SendSystemItem(SYS_FACTORY_RESET, 0); }},
+    };
+    m_hid.Plug(kUsbPath, m_emulator);  // connected below, before its arrival is taken
+    m_boxes.answer = IDYES;
+    g_nCurOutput = 0;
+    for (const auto& [szCommand, give] : commands) {
+        SCOPED_TRACE(szCommand);
+        ForgetDeviceVersion();
+        m_emulator.ClearLog();
+        m_boxes.shown.clear();
+        ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+        ASSERT_TRUE(AcceptVersionHoldingTheReadBack(*m_pView));
+        give();
+        ASSERT_FALSE(m_boxes.shown.empty());
+        EXPECT_EQ(m_boxes.shown.back().text, "Connecting to the processor, please wait");
+        ASSERT_TRUE(WaitSynced());
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));
+        for (const EmuRequest& r : m_emulator.Log())
+            EXPECT_TRUE(r.byClass != emu::WRITE || (r.byBlock == emu::BLOCK_SYSTEM && r.byIndex == emu::ITEM_NAME))
+                << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
+        const EmuState processor = m_emulator.State();
+        EXPECT_EQ(processor.nWifiResets, 0);
+        EXPECT_EQ(Int16At(processor.images[0], kGain), 400 + kGainPos);
+        EXPECT_EQ(m_pView->m_pData->GetOutData(0)->GetBand(0)->GetGainPos(), kGainPos);
+        m_pView->DisconnectLink();
+    }
 }
 
 // Fault mended: the "Custom" notice the worker posts after the first edit was taken after the link

@@ -45,6 +45,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ThreadChecks.h"
 #include "tests/support/TransferShown.h"
+#include "tests/ui/ReadBackHeld.h"
 #include "tests/ui/RequestLabels.h"
 #include "tests/ui/TwoPolls.h"
 #include "tests/ui/UiTestUtil.h"
@@ -708,11 +709,14 @@ TEST_F(MainViewFilesOnLink, SavingAllPresetsWithTheDialogCancelledReadsNothing)
 // Fault mended: a preset, all-presets or output-map file chosen in a dialog opened offline and
 // confirmed once the processor was back, while its new link waited for the version, went into the
 // window and reached no processor, unsaid (the all-presets file's stored presets stayed the PC's
-// for good); reading the stored presets into a file started a batch beside the read-back. Each is
-// refused now with a message and changes nothing; after the read-back the window shows the
-// processor's preset. The window thread is held from the link's open to the last command, so the
-// version cannot be accepted meanwhile.
-TEST_F(MainViewFilesOnLink, FilesConfirmedBeforeANewLinksVersionIsAcceptedLoadNothing)
+// for good); reading the stored presets into a file started a batch beside the read-back. And
+// confirmed in the read-back that follows the version (seconds with a processor that answers
+// slowly), a file's writes reached the processor behind the read-back's reads, whose replies then
+// put the processor's old values in the window. Each is refused now with a message and changes
+// nothing; after the read-back the window shows the processor's preset. The window thread is held
+// from the link's open to the last command, so the version (or the read-back's end) cannot be
+// taken meanwhile.
+TEST_F(MainViewFilesOnLink, FilesConfirmedWhileANewLinkConnectsLoadNothing)
 {
     MakeDistinctData();
     Answer({Path("current"), Path("all"), Path("map")});
@@ -720,49 +724,58 @@ TEST_F(MainViewFilesOnLink, FilesConfirmedBeforeANewLinksVersionIsAcceptedLoadNo
     ASSERT_EQ(m_pView->ChooseAllPresetsFile(), 1);
     ASSERT_EQ(m_pView->SaveAllPresetsFile(), 1);
     ASSERT_EQ(m_pView->SaveOutputMapFile(), 1);
-    m_pView->DisconnectLink();
-    ResetData();
-    m_emulator.ClearLog();
-    const DeviceStateSnapshot before = DeviceStateSnapshot::Take();
-    const std::string packed = PackedData(Data());
+    for (const bool bReadBack : {false, true}) {
+        SCOPED_TRACE(bReadBack ? "in the read-back" : "in the version wait");
+        m_pView->DisconnectLink();
+        ResetData();
+        m_emulator.ClearLog();
+        ForgetDeviceVersion();
+        const DeviceStateSnapshot before = DeviceStateSnapshot::Take();
+        const std::string packed = PackedData(Data());
 
-    CMessageBoxRecorder boxes;
-    std::string strChosen;
-    CFileDialogST::SetTestAnswer([&](const CFileDialogST&) -> std::optional<std::string> {
-        if (!m_pView->IsOnline()) {
-            EXPECT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+        CMessageBoxRecorder boxes;
+        std::string strChosen;
+        CFileDialogST::SetTestAnswer([&](const CFileDialogST&) -> std::optional<std::string> {
+            if (!m_pView->IsOnline()) {
+                EXPECT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+                if (bReadBack) {
+                    EXPECT_TRUE(AcceptVersionHoldingTheReadBack(*m_pView));
+                }
+            }
+            return strChosen;
+        });
+        const std::pair<const char*, std::function<int()>> loads[] = {
+            {"current.TarviC1", [this] { return m_pView->LoadPresetFile(); }},
+            {"all.TarviAC1", [this] { return m_pView->LoadAllPresetsFile(); }},
+            {"map.TarviMAP1", [this] { return m_pView->LoadOutputMapFile(); }},
+            {"read", [this] { return m_pView->ReadAllPresets(); }},  // the stored presets read into a file
+        };
+        for (const auto& [szFile, load] : loads) {
+            SCOPED_TRACE(szFile);
+            boxes.shown.clear();
+            strChosen = Path(szFile);
+            EXPECT_EQ(load(), 0);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].text, "Connecting to the processor, please wait");
+            // The read-back's replies fill the device state meanwhile.
+            EXPECT_TRUE(bReadBack || DeviceStateSnapshot::Take() == before);
+            EXPECT_EQ(PackedData(Data()), packed);
         }
-        return strChosen;
-    });
-    const std::pair<const char*, std::function<int()>> loads[] = {
-        {"current.TarviC1", [this] { return m_pView->LoadPresetFile(); }},
-        {"all.TarviAC1", [this] { return m_pView->LoadAllPresetsFile(); }},
-        {"map.TarviMAP1", [this] { return m_pView->LoadOutputMapFile(); }},
-        {"read", [this] { return m_pView->ReadAllPresets(); }},  // the stored presets read into a file
-    };
-    for (const auto& [szFile, load] : loads) {
-        SCOPED_TRACE(szFile);
-        boxes.shown.clear();
-        strChosen = Path(szFile);
-        EXPECT_EQ(load(), 0);
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text, "Connecting to the processor, please wait");
-        EXPECT_TRUE(DeviceStateSnapshot::Take() == before);
-        EXPECT_EQ(PackedData(Data()), packed);
-    }
 
-    ASSERT_TRUE(SettleUntil([this] { return m_pView->IsOnline() && g_bSynced && TransferShownOver(); }));
-    constexpr std::size_t kLevel = emu::OUTPUT_OFFSET + 2 * emu::OUTPUT_SIZE + OUT_GROUP_BASE * emu::GROUP_SIZE + 2;
-    const EmuImage image = m_emulator.State().images[0];
-    EXPECT_EQ(Data().GetOutData(2)->GetLevel(), static_cast<std::int16_t>(image[kLevel] | image[kLevel + 1] << 8));
-    for (const EmuRequest& r : m_emulator.Log()) {
-        EXPECT_TRUE(r.byClass != emu::WRITE || (r.byBlock == emu::BLOCK_SYSTEM && r.byIndex == emu::ITEM_NAME))
-            << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
-        EXPECT_FALSE(r.byClass == emu::READ && r.byBlock != emu::BLOCK_SYSTEM && r.byPreset != 0)
-            << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
+        ASSERT_TRUE(SettleUntil([this] { return m_pView->IsOnline() && g_bSynced && TransferShownOver(); }));
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));
+        constexpr std::size_t kLevel = emu::OUTPUT_OFFSET + 2 * emu::OUTPUT_SIZE + OUT_GROUP_BASE * emu::GROUP_SIZE + 2;
+        const EmuImage image = m_emulator.State().images[0];
+        EXPECT_EQ(Data().GetOutData(2)->GetLevel(), static_cast<std::int16_t>(image[kLevel] | image[kLevel + 1] << 8));
+        for (const EmuRequest& r : m_emulator.Log()) {
+            EXPECT_TRUE(r.byClass != emu::WRITE || (r.byBlock == emu::BLOCK_SYSTEM && r.byIndex == emu::ITEM_NAME))
+                << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
+            EXPECT_FALSE(r.byClass == emu::READ && r.byBlock != emu::BLOCK_SYSTEM && r.byPreset != 0)
+                << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
+        }
+        EXPECT_FALSE(std::filesystem::exists(Path("read.TarviAC1")));
+        EXPECT_EQ(boxes.shown.size(), 1u);  // nothing more is said
     }
-    EXPECT_FALSE(std::filesystem::exists(Path("read.TarviAC1")));
-    EXPECT_EQ(boxes.shown.size(), 1u);  // nothing more is said
 }
 
 // While a link is open a loaded preset becomes the processor's current preset, and loaded
