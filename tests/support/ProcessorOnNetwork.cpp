@@ -21,6 +21,8 @@
 // program settled (a link it had to open again) and the longest time without a poll. With
 // TARVI_PROCESSOR_HELLO=N the module answers the handshake with N instead of 0 (a processor that is
 // not ready) and says "Processor: handshake at T ms" for each handshake it gets, T from the first.
+// With TARVI_PROCESSOR_LATE=N every reply comes N ms late, as from a slow processor; with
+// TARVI_PROCESSOR_VERSION=ack the version read gets a bare acknowledgement and no version.
 #include <arpa/inet.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -248,6 +250,10 @@ int main(int argc, char** argv)
         line.Install(emulator);
     if (const char* szHello = std::getenv("TARVI_PROCESSOR_HELLO"))
         emulator.Edit([nHello = std::atoi(szHello)](EmuState& state) { state.byHello = static_cast<std::uint8_t>(nHello); });
+    if (const char* szVersion = std::getenv("TARVI_PROCESSOR_VERSION"); szVersion && std::strcmp(szVersion, "ack") == 0)
+        emulator.InjectFault(EmuFault::BareAck, EMU_ALWAYS, EmuRequestOf(BLOCK_SYSTEM, SYS_VERSION));
+    if (const char* szLate = std::getenv("TARVI_PROCESSOR_LATE"))
+        emulator.InjectFault(EmuFault::Late, EMU_ALWAYS, {}, std::chrono::milliseconds(std::atoi(szLate)));
     CEmulatorTcpServer server(emulator, g_szDefaultDeviceIP, DEFAULT_DEVICE_PORT);
     std::atomic<bool> bStop{false};
     PollCount polls;
