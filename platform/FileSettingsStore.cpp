@@ -98,6 +98,9 @@ void CFileSettingsStore::Open()
     } else {
         m_pImpl = std::make_unique<Impl>(m_path);
     }
+    // Changes are stored by Flush alone (every writer flushes): the program's store ends after the
+    // toolkit, where one more try would report its failure through the toolkit's log, gone by then.
+    m_pImpl->config.DisableAutoSave();
 }
 
 std::string CFileSettingsStore::DefaultPath()

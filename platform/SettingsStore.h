@@ -59,7 +59,8 @@ private:
 // of the file it cannot read are left out of it when it is read; the program starts with the rest.
 // What this copy changed and no Flush has stored yet stays over what a Reload reads, so a folder
 // that takes no file (read-only, a file in its place) loses nothing of the session. A value that
-// is no UTF-8 is refused: the file would not read back.
+// is no UTF-8 is refused: the file would not read back. Changes are stored by Flush alone: a store
+// that ends drops, without a word, what no Flush could store.
 class CFileSettingsStore final : public ISettingsStore {
 public:
     CFileSettingsStore();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/SettingsStore.h"
 #include "tests/support/TestEnvironment.h"
@@ -162,6 +163,25 @@ std::unique_ptr<CFileSettingsStore> OpenQuietly(const std::string& path)
 }
 
 constexpr char kPcFile[] = "Software/Tarvi_1.exe/PC_File";
+
+// Folders that take no file: a file in the folder's place; a file whose temporary copy would get
+// too long a name.
+struct UnwritableCase {
+    const char* szName;
+    std::string path;
+    std::string text;  // the file's text before; nothing: no file
+};
+
+std::vector<UnwritableCase> UnwritableCases()
+{
+    const std::string strInPlace = ConfigFolder() + "/in-place";
+    WriteFile(strInPlace, "a file where the folder would be");
+    return {
+        {"a file in the folder's place", strInPlace + "/settings.ini", ""},
+        {"a name too long for a temporary file beside it", ConfigFolder() + "/long/" + std::string(250, 's') + ".ini",
+         "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/old\nMap_Path=/old\n"},
+    };
+}
 }  // namespace
 
 // A file edited by hand or damaged: the lines that can be read are read, the others left out of
@@ -225,24 +245,11 @@ TEST(FileSettingsStore, ADamagedFileThatCannotBeMendedIsReadAndLeftAsItIs)
     ::close(fd);
 }
 
-// A folder that takes no file (a file in its place; a file whose temporary copy would get too long
-// a name) keeps nothing: what this copy changed stays for the session under every Reload, and the
-// file is left as it was.
+// A folder that takes no file keeps nothing: what this copy changed stays for the session under
+// every Reload, and the file is left as it was.
 TEST(FileSettingsStore, WhatCannotBeStoredStaysForTheSession)
 {
-    const std::string strInPlace = ConfigFolder() + "/in-place";
-    WriteFile(strInPlace, "a file where the folder would be");
-    struct Case {
-        const char* szName;
-        std::string path;
-        std::string text;  // the file's text before; nothing: no file
-    };
-    const Case cases[] = {
-        {"a file in the folder's place", strInPlace + "/settings.ini", ""},
-        {"a name too long for a temporary file beside it", ConfigFolder() + "/long/" + std::string(250, 's') + ".ini",
-         "[Software/Tarvi_1.exe/PC_File]\nFile_Path=/old\nMap_Path=/old\n"},
-    };
-    for (const Case& c : cases) {
+    for (const UnwritableCase& c : UnwritableCases()) {
         SCOPED_TRACE(c.szName);
         if (!c.text.empty())
             WriteFile(c.path, c.text);
@@ -260,6 +267,25 @@ TEST(FileSettingsStore, WhatCannotBeStoredStaysForTheSession)
             EXPECT_FALSE(store.ReadString(kPcFile, "Map_Path"));
             EXPECT_TRUE(store.HasKey("Software/Tarvi.exe/USB"));
         }
+        EXPECT_EQ(ReadFile(c.path), c.text);
+    }
+}
+
+// The program's store ends with the process, after the toolkit: a store over a folder that takes no
+// file ends without trying once more to store what it holds, so it says nothing through a toolkit
+// that may be gone.
+TEST(FileSettingsStore, WhatCannotBeStoredIsDroppedWithoutAWordWhenTheStoreEnds)
+{
+    for (const UnwritableCase& c : UnwritableCases()) {
+        SCOPED_TRACE(c.szName);
+        if (!c.text.empty())
+            WriteFile(c.path, c.text);
+        auto store = std::make_unique<CFileSettingsStore>(c.path);
+        EXPECT_TRUE(store->WriteString(kPcFile, "File_Path", "/chosen"));
+        EXPECT_FALSE(store->Flush());
+        testing::internal::CaptureStderr();
+        store.reset();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(ReadFile(c.path), c.text);
     }
 }

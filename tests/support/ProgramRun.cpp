@@ -177,16 +177,28 @@ bool WaitForWindowOf(pid_t pid, std::string_view name, std::chrono::milliseconds
     }
 }
 
+namespace {
+bool ClickInWindow(const std::string& strId, int nX, int nY)
+{
+    return std::system(("xdotool mousemove --window " + strId + " " + std::to_string(nX) + " " + std::to_string(nY) +
+                        " click 1 >/dev/null 2>&1")
+                           .c_str()) == 0;
+}
+}  // namespace
+
 bool ClickInWindowOf(pid_t pid, int nX, int nY)
 {
     const std::vector<ShownWindow> windows = ShownWindowsOf(pid);
     const auto widest = std::max_element(windows.begin(), windows.end(),
                                          [](const ShownWindow& a, const ShownWindow& b) { return a.nWidth < b.nWidth; });
-    if (widest == windows.end())
-        return false;
-    return std::system(("xdotool mousemove --window " + widest->strId + " " + std::to_string(nX) + " " +
-                        std::to_string(nY) + " click 1 >/dev/null 2>&1")
-                           .c_str()) == 0;
+    return widest != windows.end() && ClickInWindow(widest->strId, nX, nY);
+}
+
+bool ClickInWindowNamed(pid_t pid, std::string_view name, int nX, int nY)
+{
+    const std::vector<ShownWindow> windows = ShownWindowsOf(pid);
+    const auto named = std::find_if(windows.begin(), windows.end(), [&](const ShownWindow& w) { return w.strName == name; });
+    return named != windows.end() && ClickInWindow(named->strId, nX, nY);
 }
 
 bool PressKeys(const std::string& strKeys)

@@ -59,6 +59,8 @@ bool WaitForWindowOf(pid_t pid, std::string_view name, std::chrono::milliseconds
 // A click at a point of the process's widest shown window (a program's main window), in its
 // coordinates.
 bool ClickInWindowOf(pid_t pid, int nX, int nY);
+// A click at a point of the process's shown window of this name (a dialog), in its coordinates.
+bool ClickInWindowNamed(pid_t pid, std::string_view name, int nX, int nY);
 // Keys pressed on the keyboard, as xdotool names them ("Down Return"), to the focused window.
 bool PressKeys(const std::string& strKeys);
 

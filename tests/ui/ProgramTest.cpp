@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ using namespace std::chrono_literals;
 
 constexpr char kShownLine[] = "Main window shown";
 constexpr int kViewTemplate = 101;  // the main view's
+constexpr int kExitPromptTemplate = 719;
+constexpr int kExitPromptNo = 2790;
 
 // One step of the way to a modal window from outside: a click on a control of the main view,
 // or keys pressed; then the window that shows, by its title.
@@ -39,13 +42,20 @@ struct WayStep {
     const char* szShows;
 };
 
+// The centre of a template's item, in pixels of the window made from the template.
+wxPoint ItemCentre(int nTemplate, int nId)
+{
+    CTemplateItems items(nTemplate);
+    items.UseTemplateFont();
+    const wxRect rc = items.ItemRect(nId);
+    return {rc.x + rc.width / 2, rc.y + rc.height / 2};
+}
+
 bool TakeStep(pid_t pid, const WayStep& step)
 {
     if (step.nClickId != 0) {
-        CTemplateItems items(kViewTemplate);
-        items.UseTemplateFont();
-        const wxRect rc = items.ItemRect(step.nClickId);
-        if (!ClickInWindowOf(pid, rc.x + rc.width / 2, rc.y + rc.height / 2))
+        const wxPoint centre = ItemCentre(kViewTemplate, step.nClickId);
+        if (!ClickInWindowOf(pid, centre.x, centre.y))
             return false;
     } else if (!PressKeys(step.szKeys)) {
         return false;
@@ -201,6 +211,53 @@ TEST(Program, StartsWithADamagedSettingsFile)
         std::ofstream(strPath, std::ios::binary) << strBefore;
     else
         std::filesystem::remove(strPath);
+}
+
+// A settings folder that takes no file (on a read-only disk; here a file in its place, as root
+// writes into a read-only folder): the program ends with 0, closed after a dialog has shown: by its
+// close button with No to the exit question, on a link or not, or by a termination signal while
+// the question shows.
+TEST(Program, EndsCleanlyWhereTheSettingsFolderTakesNoFile)
+{
+    if (!HasXdotool())
+        GTEST_SKIP() << "xdotool is not installed";
+    const std::filesystem::path folder = std::filesystem::path(CFileSettingsStore::DefaultPath()).parent_path();
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the settings folder would be";
+    struct Case {
+        const char* szName;
+        bool bLinked;
+        bool bAnswersNo;  // else a termination signal ends it while the question shows
+    };
+    const Case cases[] = {
+        {"No, not linked", false, true},
+        {"No, linked", true, true},
+        {"a termination signal", false, false},
+    };
+    const std::string strUnshare = NetworkNamespaceRunner();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        if (c.bLinked && strUnshare.empty()) {
+            std::cout << "this machine lets no network namespace be made: \"" << c.szName << "\" is left out\n";
+            continue;
+        }
+        CProgramRun program(c.bLinked ? strUnshare : std::string(TARVI_PROGRAM),
+                            c.bLinked ? std::vector<std::string>{"-rn", TARVI_PROCESSOR_ON_NETWORK, TARVI_PROGRAM}
+                                      : std::vector<std::string>{});
+        ASSERT_TRUE(program.WaitForLine(c.bLinked ? "Processor: meters polled" : kShownLine, 60s))
+            << program.Output().substr(0, 2000);
+        const pid_t pid = c.bLinked ? ChildOf(program.Pid()) : program.Pid();
+        ASSERT_TRUE(TakeStep(pid, {IDC_CLOSE, "", "Prompting"}));
+        if (c.bAnswersNo) {
+            const wxPoint no = ItemCentre(kExitPromptTemplate, kExitPromptNo);
+            ASSERT_TRUE(ClickInWindowNamed(pid, "Prompting", no.x, no.y));
+        } else {
+            program.Signal(SIGTERM);
+        }
+        const std::string strOutput = program.Output();
+        EXPECT_EQ(program.WaitForExit(20s), 0) << program.Output().substr(strOutput.size());
+    }
+    EXPECT_EQ(FileText(folder), "a file where the settings folder would be");
 }
 
 // The toolkit's window hands its key and focus events to the widget that holds its focus: that is
