@@ -1,5 +1,6 @@
 #include "controls/FileDialogST.h"
 
+#include <gtk/gtk.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -17,6 +18,32 @@ CFileDialogST::Answer& TestAnswer()
 {
     static CFileDialogST::Answer answer;
     return answer;
+}
+
+// What the GTK chooser of an accepted dialog hands over: its file names, GLib's file-name bytes as
+// they are on the disk, in a list the taker frees; nothing for Cancel. wx's GetPath and GetPaths
+// would convert them from UTF-8 and give an empty path for a name that is not.
+GSList* ChosenNames(wxDialog& dialog)
+{
+    if (dialog.ShowModal() != wxID_OK)
+        return nullptr;
+    return gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog.GetHandle()));
+}
+
+// A test's answer handed over as the chooser hands over its one file name.
+GSList* AnsweredNames(const std::optional<std::string>& path)
+{
+    return path ? g_slist_prepend(nullptr, g_strdup(path->c_str())) : nullptr;
+}
+
+// The paths the program takes from the names handed over, byte for byte.
+std::vector<std::string> TakeNames(GSList* pNames)
+{
+    std::vector<std::string> paths;
+    for (const GSList* pName = pNames; pName != nullptr; pName = pName->next)
+        paths.emplace_back(static_cast<const char*>(pName->data));
+    g_slist_free_full(pNames, g_free);
+    return paths;
 }
 }  // namespace
 
@@ -66,23 +93,10 @@ bool CFileDialogST::ConfirmOverwrite(const std::string& strPath)
 
 bool CFileDialogST::ChooseFiles(std::vector<std::string>& paths)
 {
-    wxArrayString chosen;  // as the toolkit's dialog returns them
     if (const Answer& answer = TestAnswer()) {
-        const std::optional<std::string> path = answer(*this);
-        if (!path)
-            return false;
-        // The toolkit's dialog returns the system's file name in its file-name conversion.
-        chosen.push_back(ToolkitPath(*path));
-    } else if (!ShowDialog(chosen)) {
-        return false;
+        paths = TakeNames(AnsweredNames(answer(*this)));
+        return !paths.empty();
     }
-    for (const wxString& path : chosen)
-        paths.push_back(PathBytes(path));
-    return true;
-}
-
-bool CFileDialogST::ShowDialog(wxArrayString& chosen)
-{
     long nStyle = m_bOpen ? wxFD_OPEN : wxFD_SAVE;
     if (m_bOpen && (m_nFlags & OFN_ALLOWMULTISELECT) != 0)
         nStyle |= wxFD_MULTIPLE;
@@ -91,13 +105,8 @@ bool CFileDialogST::ShowDialog(wxArrayString& chosen)
     const FileNameParts start = SplitFileName(m_strFileName);
     wxFileDialog dialog(m_pParent, wxString::FromUTF8(GetTitle()), ToolkitPath(start.strDir),
                         ToolkitPath(start.strName + start.strExt), wxString::FromUTF8(m_strWildcard), nStyle);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    if ((nStyle & wxFD_MULTIPLE) != 0)
-        dialog.GetPaths(chosen);
-    else
-        chosen.push_back(dialog.GetPath());
-    return true;
+    paths = TakeNames(ChosenNames(dialog));
+    return !paths.empty();
 }
 
 std::string CFileDialogST::GetTitle() const
@@ -142,8 +151,9 @@ int CFileDialogST::SelectFolder(const std::string& strTitle, const std::string& 
 {
     wxDirDialog dialog(pParent, wxString::FromUTF8(strTitle), ToolkitPath(strInitialFolder),
                        wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    const std::vector<std::string> folders = TakeNames(ChosenNames(dialog));
+    if (folders.empty())
         return IDCANCEL;
-    m_strFolder = PathBytes(dialog.GetPath());
+    m_strFolder = folders.front();
     return IDOK;
 }

@@ -7,7 +7,6 @@
 
 #include "controls/FileDialogBuffer.h"
 
-class wxArrayString;
 class wxWindow;
 
 class CFileDialogST {
@@ -29,9 +28,9 @@ public:
     static bool ConfirmOverwrite(const std::string& strPath);
 
     // Tests answer the file dialogs without showing them: the answer gets the dialog and returns
-    // the path chosen (the file's name on the disk, as the system's dialog holds it; it reaches
-    // the program through the toolkit's conversion as the dialog's does), or nothing for Cancel.
-    // An empty function shows the dialogs again.
+    // the path chosen (the file's name on the disk), or nothing for Cancel. It is handed over as
+    // the toolkit's chooser hands over its file names and taken by the same code. An empty
+    // function shows the dialogs again.
     using Answer = std::function<std::optional<std::string>(const CFileDialogST&)>;
     static void SetTestAnswer(Answer answer);
     bool IsOpenDialog() const { return m_bOpen; }
@@ -58,7 +57,6 @@ public:
 private:
     // Shows the dialog (or asks the test answer): false for Cancel.
     bool ChooseFiles(std::vector<std::string>& paths);
-    bool ShowDialog(wxArrayString& chosen);
     void TakeChosen(const std::vector<std::string>& paths);
 
     bool m_bOpen = true;

@@ -33,6 +33,10 @@ void UseFreshConfigFolder()
 {
     g_processFolder = MakeFolder(std::filesystem::temp_directory_path());
     UseFolder(g_processFolder);
+    // What the toolkit keeps of the file chooser (its recent files, its own settings) stays in
+    // the process too. GLib reads both once, at first use.
+    setenv("XDG_DATA_HOME", g_processFolder.c_str(), 1);
+    setenv("GSETTINGS_BACKEND", "memory", 1);
     std::atexit(RemoveProcessFolder);
 }
 

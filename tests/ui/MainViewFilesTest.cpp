@@ -1,6 +1,7 @@
 // The main view's PC files: one preset, all presets and the output map saved and loaded through
-// the file dialogs (answered by the test hook), the folders remembered for each kind, the
-// extension and the overwrite question, and files that must change nothing.
+// the file dialogs (answered by the test hook, or the toolkit's own chosen in as a person would),
+// the folders remembered for each kind, the extension and the overwrite question, and files that
+// must change nothing.
 #include <gtest/gtest.h>
 #include <wx/stdpaths.h>
 
@@ -45,6 +46,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ThreadChecks.h"
 #include "tests/support/TransferShown.h"
+#include "tests/ui/FileChooserAnswer.h"
 #include "tests/ui/ReadBackHeld.h"
 #include "tests/ui/RequestLabels.h"
 #include "tests/ui/TwoPolls.h"
@@ -157,6 +159,28 @@ protected:
         for (int m = 0; m < MUSIC_CHANNELS; ++m)
             Data().GetMusicData(m)->SetLevel(100 + m);
         SetDistinctDeviceState();
+    }
+
+    // The three kinds of PC file, each saved through one save dialog, loaded through one open
+    // dialog, and its folder remembered under its value. The preset last: its values, checked
+    // after a loop over them, are the last loaded.
+    struct FileKind {
+        const char* szValue;
+        std::function<int()> save;
+        std::function<int()> load;
+        const char* szFile;  // as "f" is saved
+        std::size_t nSize;
+    };
+    std::vector<FileKind> FileKinds()
+    {
+        return {
+            {"Map_Path", [this] { return m_pView->SaveOutputMapFile(); },
+             [this] { return m_pView->LoadOutputMapFile(); }, "f.TarviMAP1", OUT_MAP_FILE_SIZE},
+            {"AllFile_Path", [this] { return m_pView->ChooseAllPresetsFile() * m_pView->SaveAllPresetsFile(); },
+             [this] { return m_pView->LoadAllPresetsFile(); }, "f.TarviAC1", ALL_PRESETS_FILE_SIZE},
+            {"File_Path", [this] { return m_pView->SavePresetFile(); }, [this] { return m_pView->LoadPresetFile(); },
+             "f.TarviC1", PRESET_FILE_SIZE},
+        };
     }
 
     // The data back at its defaults, as after start-up.
@@ -565,24 +589,9 @@ TEST_F(MainViewFiles, FilesInAFolderWhoseNameIsNoUtf8SaveAndLoadAndTheFolderIsRe
 {
     const std::string strFolder = Path("old\xFF\xFE");
     std::filesystem::create_directories(strFolder);
-    struct Kind {
-        const char* szValue;
-        std::function<int()> save;
-        std::function<int()> load;
-        const char* szFile;
-        std::size_t nSize;
-    };
-    // The preset last: its values, checked after the loop, are the last loaded.
-    const Kind kinds[] = {
-        {"Map_Path", [&] { return m_pView->SaveOutputMapFile(); }, [&] { return m_pView->LoadOutputMapFile(); },
-         "f.TarviMAP1", OUT_MAP_FILE_SIZE},
-        {"AllFile_Path", [&] { return m_pView->ChooseAllPresetsFile() * m_pView->SaveAllPresetsFile(); },
-         [&] { return m_pView->LoadAllPresetsFile(); }, "f.TarviAC1", ALL_PRESETS_FILE_SIZE},
-        {"File_Path", [&] { return m_pView->SavePresetFile(); }, [&] { return m_pView->LoadPresetFile(); },
-         "f.TarviC1", PRESET_FILE_SIZE},
-    };
+    const std::vector<FileKind> kinds = FileKinds();
     CMessageBoxRecorder boxes;
-    for (const Kind& kind : kinds) {
+    for (const FileKind& kind : kinds) {
         SCOPED_TRACE(kind.szValue);
         MakeDistinctData();
         Answer({strFolder + "/f"});
@@ -599,7 +608,7 @@ TEST_F(MainViewFiles, FilesInAFolderWhoseNameIsNoUtf8SaveAndLoadAndTheFolderIsRe
     CFileSettingsStore restarted;
     ISettingsStore* pBefore = SetSettingsStore(&restarted);
     Answer({std::nullopt, std::nullopt, std::nullopt});
-    for (const Kind& kind : kinds)
+    for (const FileKind& kind : kinds)
         kind.load();
     SetSettingsStore(pBefore);
     EXPECT_EQ(m_starts, std::vector<std::string>(3, strFolder + "/"));
@@ -622,6 +631,42 @@ TEST_F(MainViewFiles, AFirmwareFileInAFolderWhoseNameIsNoUtf8IsChosenAndRemember
     CFirmwareUpdate::LoadFirmwareSettings(strHexPath, Documents());
     EXPECT_EQ(strHexPath, strFolder);
     EXPECT_EQ(g_strFirmwareFile, strFile);
+    g_strFirmwareFile.clear();
+}
+
+// The same through the toolkit's own dialogs, chosen in as a person would: what GTK's chooser
+// hands over for such a folder reaches the file system byte for byte, for Save As, Open and the
+// firmware file alike.
+TEST_F(MainViewFiles, FilesChosenInTheToolkitsDialogsInAFolderWhoseNameIsNoUtf8SaveAndLoad)
+{
+    const std::string strFolder = Path("old\xFF\xFE");
+    std::filesystem::create_directories(strFolder);
+    CMessageBoxRecorder boxes;
+    for (const FileKind& kind : FileKinds()) {
+        SCOPED_TRACE(kind.szValue);
+        MakeDistinctData();
+        {
+            const CFileChooserAnswer chooser = CFileChooserAnswer::Save(strFolder, "f");
+            ASSERT_EQ(kind.save(), 1);
+            EXPECT_TRUE(chooser.Accepted());
+        }
+        ASSERT_EQ(ReadFile(strFolder + "/" + kind.szFile).size(), kind.nSize);
+        ResetData();
+        {
+            const CFileChooserAnswer chooser = CFileChooserAnswer::Open({strFolder + "/" + kind.szFile});
+            EXPECT_EQ(kind.load(), 1);
+            EXPECT_TRUE(chooser.Accepted());
+        }
+        EXPECT_EQ(Remembered(kind.szValue), m_strFolder + "/old\\xFF\\xFE");
+    }
+    EXPECT_EQ(Data().GetOutData(5)->GetLevel(), 335);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    const std::string strFirmware = strFolder + "/new.bin";
+    std::ofstream(strFirmware) << "firmware";
+    const CFileChooserAnswer chooser = CFileChooserAnswer::Open({strFirmware});
+    ASSERT_EQ(m_pView->ChooseFirmwareFile(), 1);
+    EXPECT_EQ(g_strFirmwareFile, strFirmware);
     g_strFirmwareFile.clear();
 }
 
