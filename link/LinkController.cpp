@@ -109,7 +109,7 @@ void CLinkController::LinkThreadProc()
             ++m_nParks;
         const int nEvent = WaitAny({&m_hLinkEvents[EV_QUIT], &m_hLinkEvents[EV_SUSPEND], &m_hLinkEvents[EV_FIRMWARE],
                                     &m_hLinkEvents[EV_NORMAL]},
-                                   m_timeouts.idleWait);
+                                   m_timeouts.idleWait, *m_pIdleClock);
         switch (nEvent) {
         case EV_QUIT:
             m_bLinkThreadRunning = 0;

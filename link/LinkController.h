@@ -22,6 +22,7 @@
 #include "platform/HidHotplugMonitor.h"
 #include "platform/LinkError.h"
 #include "platform/Message.h"
+#include "platform/WaitClock.h"
 
 class CClientSocket;
 class CKTVCommand;
@@ -50,6 +51,9 @@ public:
     void SetFirmwarePacketSource(std::function<void()> fnNextPacket) { m_fnNextFirmwarePacket = std::move(fnNextPacket); }
     // Closes the link as the view's connect button does.
     void SetConnectButtonHandler(std::function<void()> fnConnectButton) { m_fnConnectButton = std::move(fnConnectButton); }
+    // The clock that times the worker's wait for its events (idleWait); a test gives one it steps.
+    // Set while no worker runs.
+    void SetIdleClock(IWaitClock& clock) { m_pIdleClock = &clock; }
 
     // The worker.
     void CreateLinkThread();
@@ -199,6 +203,7 @@ private:
     CNet_Socket& m_netSocket;
     CLinkTimeouts m_timeouts;
     std::function<Clock::time_point()> m_patternClock;
+    IWaitClock* m_pIdleClock = &SteadyWaitClock();
     CKTV_Data* m_pData = nullptr;
     CClientSocket* m_pClientSocket = nullptr;
     std::function<void()> m_fnNextFirmwarePacket;

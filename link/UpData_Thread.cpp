@@ -3,8 +3,8 @@
 #include "platform/MessageIds.h"
 #include "platform/ThreadName.h"
 
-CUpData_Thread::CUpData_Thread(WndHandle hOwner, std::function<int(int bRetry)> fnTry)
-    : m_hOwner(hOwner), m_fnTry(std::move(fnTry)), m_thread([this] { Run(); })
+CUpData_Thread::CUpData_Thread(WndHandle hOwner, std::function<int(int bRetry)> fnTry, IWaitClock& clock)
+    : m_hOwner(hOwner), m_fnTry(std::move(fnTry)), m_clock(clock), m_thread([this] { Run(); })
 {
 }
 
@@ -26,7 +26,7 @@ void CUpData_Thread::StartTimer(std::chrono::milliseconds period)
         m_bRunning = true;
         m_nTicks = 0;
         m_period = period;
-        m_nextTick = std::chrono::steady_clock::now() + period;
+        m_nextTick = m_clock.Now() + period;
     }
     m_changed.notify_all();
 }
@@ -37,12 +37,6 @@ void CUpData_Thread::StopTimer()
     m_bRunning = false;
     m_changed.notify_all();
     m_changed.wait(lock, [this] { return !m_bTrying; });
-}
-
-bool CUpData_Thread::IsRunning() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_bRunning;
 }
 
 int CUpData_Thread::GetTickCount() const
@@ -57,11 +51,11 @@ void CUpData_Thread::Run()
     std::unique_lock lock(m_mutex);
     while (!m_bQuit) {
         if (!m_bRunning) {
-            m_changed.wait(lock);
+            m_clock.Wait(lock, m_changed);
             continue;
         }
-        if (std::chrono::steady_clock::now() < m_nextTick) {
-            m_changed.wait_until(lock, m_nextTick);
+        if (m_clock.Now() < m_nextTick) {
+            m_clock.WaitUntil(lock, m_changed, m_nextTick);
             continue;
         }
         m_nextTick += m_period;

@@ -6,7 +6,8 @@
 //
 // The thread lives from the dialog's opening to its closing (the destructor ends it). StopTimer
 // returns only once no try runs and none will start, so a dialog that stops the poll knows
-// whether a last try opened the link.
+// whether a last try opened the link. The poll's period is counted on the clock given: the
+// steady clock, or one a test steps.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -14,12 +15,13 @@
 #include <thread>
 
 #include "platform/Message.h"
+#include "platform/WaitClock.h"
 
 class CUpData_Thread {
 public:
     static constexpr int QUIET_TRIES = 20;
     // fnTry(bRetry) is one try: 1 when the link is open in firmware mode.
-    CUpData_Thread(WndHandle hOwner, std::function<int(int bRetry)> fnTry);
+    CUpData_Thread(WndHandle hOwner, std::function<int(int bRetry)> fnTry, IWaitClock& clock = SteadyWaitClock());
     ~CUpData_Thread();
     CUpData_Thread(const CUpData_Thread&) = delete;
     CUpData_Thread& operator=(const CUpData_Thread&) = delete;
@@ -28,7 +30,6 @@ public:
     void StartTimer(std::chrono::milliseconds period);
     // Ends the poll; waits for a try in progress.
     void StopTimer();
-    bool IsRunning() const;
     int GetTickCount() const;
 
 private:
@@ -37,6 +38,7 @@ private:
 
     WndHandle m_hOwner;
     std::function<int(int)> m_fnTry;
+    IWaitClock& m_clock;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_bRunning = false;

@@ -131,7 +131,7 @@ bool CUpgradeDlg::OnInitDialog()
         SetBackgroundColour(g_brushDlgBack.GetColour());
 
     m_pThread = std::make_unique<CUpData_Thread>(
-        GetWndHandle(this), [this](int bRetry) { return m_view.TryReconnectForUpdate(bRetry); });
+        GetWndHandle(this), [this](int bRetry) { return m_view.TryReconnectForUpdate(bRetry); }, *m_pPollClock);
     BindMessage(this, WM_UPDATE_RECONNECT, [this](WPARAM, LPARAM lParam) {
         OnReconnectResult(lParam);
         return 0;

@@ -18,6 +18,7 @@
 #include "controls/TemplateDialog.h"
 #include "link/UpgradeDlgIds.h"
 #include "platform/Message.h"
+#include "platform/WaitClock.h"
 
 class CGradientProgressCtrl;
 class CTransparentStatic;
@@ -62,6 +63,8 @@ public:
 
     // The poll's period: 500 ms, shorter in tests.
     void SetPollPeriod(std::chrono::milliseconds period) { m_pollPeriod = period; }
+    // The clock the period is counted on: the steady clock, a test's own. Set before Create.
+    void SetPollClock(IWaitClock& clock) { m_pPollClock = &clock; }
 
     void OnBrowse();
     void OnUpdate();
@@ -74,7 +77,6 @@ public:
     CTransparentStatic* Tip() const { return m_pTip; }
     wxTextCtrl* PathEdit() const { return m_pPath; }
     wxChoice* PortList() const { return m_pPorts; }
-    CUpData_Thread* Thread() const { return m_pThread.get(); }
     const std::string& SelectedPort() const { return m_strComPort; }
 
 protected:
@@ -107,6 +109,7 @@ private:
     std::string m_strComPort = "NULL";
     int m_nResult = 0;                    // of the last open attempt
     std::chrono::milliseconds m_pollPeriod{500};
+    IWaitClock* m_pPollClock = &SteadyWaitClock();
 };
 
 // The main view's firmware command: runs the dialog modally, then leaves firmware mode.

@@ -52,12 +52,13 @@ void CManualEvent::Wait() const
     }
 }
 
-int WaitAny(std::initializer_list<const CManualEvent*> events, std::chrono::milliseconds timeout)
+int WaitAny(std::initializer_list<const CManualEvent*> events, std::chrono::milliseconds timeout, IWaitClock& clock)
 {
-    return WaitAnyUntil(events, std::chrono::steady_clock::now() + timeout);
+    return WaitAnyUntil(events, clock.Now() + timeout, clock);
 }
 
-int WaitAnyUntil(std::initializer_list<const CManualEvent*> events, std::chrono::steady_clock::time_point deadline)
+int WaitAnyUntil(std::initializer_list<const CManualEvent*> events, std::chrono::steady_clock::time_point deadline,
+                 IWaitClock& clock)
 {
     auto firstSet = [&events]() {
         int i = 0;
@@ -71,9 +72,10 @@ int WaitAnyUntil(std::initializer_list<const CManualEvent*> events, std::chrono:
     std::unique_lock lock(EventMutex());
     // A deadline already passed needs no sleep: the wait would still enter the kernel once, and
     // the link worker meets one such deadline on every meter poll.
-    if (std::chrono::steady_clock::now() >= deadline)
-        return firstSet();
-    int index = -1;
-    EventChanged().wait_until(lock, deadline, [&] { return (index = firstSet()) >= 0; });
-    return index;
+    for (;;) {
+        const int index = firstSet();
+        if (index >= 0 || clock.Now() >= deadline)
+            return index;
+        clock.WaitUntil(lock, EventChanged(), deadline);
+    }
 }

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <initializer_list>
 
+#include "platform/WaitClock.h"
+
 class CManualEvent {
 public:
     explicit CManualEvent(bool bInitiallySet = false);
@@ -20,11 +22,15 @@ public:
     void Wait() const;
 
 private:
-    friend int WaitAnyUntil(std::initializer_list<const CManualEvent*>, std::chrono::steady_clock::time_point);
+    friend int WaitAnyUntil(std::initializer_list<const CManualEvent*>, std::chrono::steady_clock::time_point,
+                            IWaitClock&);
     bool m_bSet;  // guarded by the events' shared mutex
 };
 
-// Index of the first set event in the list, or -1 when none became set within the limit.
-int WaitAny(std::initializer_list<const CManualEvent*> events, std::chrono::milliseconds timeout);
+// Index of the first set event in the list, or -1 when none became set within the limit, counted
+// on the clock given.
+int WaitAny(std::initializer_list<const CManualEvent*> events, std::chrono::milliseconds timeout,
+            IWaitClock& clock = SteadyWaitClock());
 // The same with a deadline instead of a limit.
-int WaitAnyUntil(std::initializer_list<const CManualEvent*> events, std::chrono::steady_clock::time_point deadline);
+int WaitAnyUntil(std::initializer_list<const CManualEvent*> events, std::chrono::steady_clock::time_point deadline,
+                 IWaitClock& clock = SteadyWaitClock());

@@ -286,12 +286,19 @@ TEST_P(UsbFirmwareLink, AProcessorPluggedInBeforeTheApplyCommandGetsNothing)
             m_rig.hid.Plug(OTHER, other);  // the enter pattern has gone; the apply command is queued next
         m_engine.NextFirmwarePacket();
     });
+    std::vector<std::string> onTheBusAsItLeft;  // the worker's
+    m_rig.hid.SetOnReenumerate([&](const std::string&) {
+        for (const HidDeviceInfo& device : m_rig.hid.Enumerate(PROCESSOR_HID_ID))
+            onTheBusAsItLeft.push_back(device.strPath);
+    });
     const Bytes mcu = TestImage(1000);
     ASSERT_TRUE(Start(McuFirmwareFile(mcu)));  // enumerates as the update dialog does: one processor
     const bool bEnded = WaitUntil(
         [&] { return m_posted.Count(WM_UPDATE_FINISHED) + m_posted.Count(WM_LINK_FAILED) > 0; }, WAIT);
     m_rig.Stop();
+    m_rig.hid.SetOnReenumerate({});
     ASSERT_TRUE(bEnded);
+    EXPECT_EQ(onTheBusAsItLeft, std::vector<std::string>{OTHER});  // the other was plugged in by then
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
     EXPECT_EQ(m_rig.emulator.State().firmware.lastMcu, mcu);
     EXPECT_EQ(g_strUsbDevicePath, NEW_NODE);

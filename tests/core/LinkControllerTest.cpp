@@ -24,6 +24,7 @@
 #include "tests/support/FrameBytes.h"
 #include "link/AdvSettings.h"
 #include "tests/support/LinkRig.h"
+#include "tests/support/ManualWaitClock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SteppedClock.h"
@@ -112,6 +113,7 @@ protected:
     bool IsUsb() const { return GetParam() == LinkWay::Usb; }
 
     CMessageRecorder m_posted;  // outlives the rig, whose worker posts until it ends
+    CManualWaitClock m_idleClock;  // outlives the rig, whose worker a test may have waiting on it
     std::unique_ptr<CLinkRig> m_pRig;
 };
 
@@ -445,22 +447,30 @@ TEST_P(LinkBothWays, StoppingNeverWaitsForALongTransaction)
 }
 
 // Paused, the worker parks: it wakes only when its wait for an event times out, and then parks
-// again, sending nothing.
+// again, sending nothing. Its wait runs on a clock the test moves: a worker whose wait ends at
+// once is never found waiting on it, and one that waits parks once per time-out the test lets
+// pass.
 TEST_P(LinkBothWays, PausedTrafficSendsNothingAndDoesNotSpin)
 {
     CLinkTimeouts timeouts = FastLinkTimeouts();
     timeouts.idleWait = 20ms;
     CLinkRig& rig = Rig(timeouts);
+    rig.link.SetIdleClock(m_idleClock);
     rig.Start();
     ASSERT_TRUE(WaitForPolls(rig.emulator, 3));
     g_bTrafficPaused = 1;
     ASSERT_TRUE(rig.WaitParked());  // the transaction in flight has ended
+    ASSERT_TRUE(m_idleClock.WaitForWaiters());
+    const int nParks = rig.link.m_nParks;
     rig.emulator.ClearLog();
-    std::thread& worker = *rig.link.GetLinkThread();
-    const auto cpuBefore = ThreadCpuTime(worker);
-    ASSERT_TRUE(rig.WaitParked(10));
+    constexpr int TIME_OUTS = 10;
+    for (int i = 0; i < TIME_OUTS; ++i) {
+        m_idleClock.Advance(timeouts.idleWait);
+        ASSERT_TRUE(m_idleClock.WaitForWaiters());
+    }
+    EXPECT_EQ(rig.link.m_nParks, nParks + TIME_OUTS);
+    ASSERT_TRUE(rig.WaitParked(nParks + TIME_OUTS));  // and the processor has taken all it was sent
     EXPECT_TRUE(rig.emulator.Log().empty());
-    EXPECT_LT(ThreadCpuTime(worker) - cpuBefore, 30ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, LinkBothWays, testing::Values(LinkWay::Usb, LinkWay::Net), LinkWayName);

@@ -1,6 +1,7 @@
 // The update-link thread's poll and the view's firmware-update connections, against the emulated
 // processor: a processor that is not there, one that comes later, a Quit while a try runs, the
-// abort and the end of an update. Periods and waits are shortened.
+// abort and the end of an update. Periods and waits are shortened; the poll's own tests step its
+// clock.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -17,6 +18,7 @@
 #include "platform/UsbInUseList.h"
 #include "tests/support/FirmwareFiles.h"
 #include "tests/support/LinkRig.h"
+#include "tests/support/ManualWaitClock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ProgressRecorder.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr WndHandle DIALOG = 11;
 constexpr auto WAIT = 10s;
 constexpr auto PERIOD = 10ms;
+constexpr int PAST_THE_END = 100;  // periods let pass once the poll is over: no try may come in them
 
 std::vector<PostedMessage> Reconnects(const CMessageRecorder& posted)
 {
@@ -38,21 +41,32 @@ std::vector<PostedMessage> Reconnects(const CMessageRecorder& posted)
     return found;
 }
 
+// Lets n periods pass on the poll's clock and waits until the thread waits on it again: every
+// try due by then has been made, and no other comes until the clock moves.
+bool Step(CManualWaitClock& clock, int nPeriods)
+{
+    clock.Advance(nPeriods * PERIOD);
+    return clock.WaitForWaiters();
+}
+
 }  // namespace
 
 TEST(UpdateLinkThread, GivesUpAfterTwentyQuietTriesAndAFinalOne)
 {
     CMessageRecorder posted;
+    CManualWaitClock clock;
     std::vector<int> tries;
     std::mutex mutex;
     CUpData_Thread thread(DIALOG, [&](int bRetry) {
         std::lock_guard lock(mutex);
         tries.push_back(bRetry);
         return 0;
-    });
+    }, clock);
     thread.StartTimer(PERIOD);
-    ASSERT_TRUE(posted.WaitFor(WM_UPDATE_RECONNECT, 1, WAIT));
-    EXPECT_FALSE(thread.IsRunning());  // the poll is over: no try follows the final one
+    ASSERT_TRUE(Step(clock, CUpData_Thread::QUIET_TRIES));
+    EXPECT_TRUE(Reconnects(posted).empty());  // the quiet tries tell nothing
+    ASSERT_TRUE(Step(clock, 1));
+    ASSERT_TRUE(Step(clock, PAST_THE_END));  // the poll is over: no try follows the final one
     std::lock_guard lock(mutex);
     ASSERT_EQ(tries.size(), 21u);
     EXPECT_EQ(std::count(tries.begin(), tries.end(), 1), 20);
@@ -67,19 +81,26 @@ TEST(UpdateLinkThread, GivesUpAfterTwentyQuietTriesAndAFinalOne)
 TEST(UpdateLinkThread, AProcessorThatComesLaterIsOpenedAtTheNextTick)
 {
     CMessageRecorder posted;
+    CManualWaitClock clock;
     std::atomic<int> nTries{0};
-    CUpData_Thread thread(DIALOG, [&](int) { return ++nTries >= 4 ? 1 : 0; });
+    CUpData_Thread thread(DIALOG, [&](int) { return ++nTries >= 4 ? 1 : 0; }, clock);
     thread.StartTimer(PERIOD);
-    ASSERT_TRUE(posted.WaitFor(WM_UPDATE_RECONNECT, 1, WAIT));
-    EXPECT_FALSE(thread.IsRunning());  // the poll is over: no try follows
+    ASSERT_TRUE(Step(clock, 3));
+    EXPECT_EQ(nTries, 3);
+    EXPECT_TRUE(Reconnects(posted).empty());
+    ASSERT_TRUE(Step(clock, 1));
+    ASSERT_TRUE(Step(clock, PAST_THE_END));  // the poll is over: no try follows
     EXPECT_EQ(nTries, 4);
-    EXPECT_EQ(Reconnects(posted).at(0).lParam, 1);
+    const std::vector<PostedMessage> results = Reconnects(posted);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].lParam, 1);
 }
 
 // Quit while a try is running: StopTimer waits for it, and no try starts afterwards.
 TEST(UpdateLinkThread, StoppingWaitsForTheTryInProgressAndEndsThePoll)
 {
     CMessageRecorder posted;
+    CManualWaitClock clock;
     std::atomic<int> nTries{0};
     std::atomic<bool> bInTry{false};
     CUpData_Thread thread(DIALOG, [&](int) {
@@ -88,13 +109,14 @@ TEST(UpdateLinkThread, StoppingWaitsForTheTryInProgressAndEndsThePoll)
         std::this_thread::sleep_for(100ms);
         bInTry = false;
         return 0;
-    });
+    }, clock);
     thread.StartTimer(PERIOD);
+    clock.Advance(PERIOD);
     while (!bInTry)
         std::this_thread::sleep_for(1ms);
     thread.StopTimer();
     EXPECT_FALSE(bInTry);
-    EXPECT_FALSE(thread.IsRunning());  // the poll is over: no try starts
+    ASSERT_TRUE(Step(clock, PAST_THE_END));  // the poll is over: no try starts
     EXPECT_EQ(nTries, 1);
     EXPECT_TRUE(Reconnects(posted).empty());
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "platform/Event.h"
+#include "tests/support/ManualWaitClock.h"
 
 using namespace std::chrono_literals;
 
@@ -31,4 +33,27 @@ TEST(ManualEvent, WaitAnyGivesTheLowestSetIndexOrMinusOneOnTimeout)
     EXPECT_EQ(WaitAny({&quit, &suspend, &firmware, &normal}, 0ms), 2);
     quit.Set();
     EXPECT_EQ(WaitAny({&quit, &suspend, &firmware, &normal}, 0ms), 0);
+}
+
+// The limit is counted on the clock given: on one that stands still until the test moves it, a
+// wait ends once the clock has passed its limit, or when an event is set, and not before.
+TEST(ManualEvent, WaitAnyCountsItsLimitOnTheClockGiven)
+{
+    CManualWaitClock clock;
+    CManualEvent quit, normal;
+    std::atomic<int> nResult{-2};
+    std::thread timesOut([&] { nResult = WaitAny({&quit, &normal}, 20ms, clock); });
+    EXPECT_TRUE(clock.WaitForWaiters());
+    clock.Advance(19ms);
+    EXPECT_TRUE(clock.WaitForWaiters());
+    EXPECT_EQ(nResult, -2);
+    clock.Advance(1ms);
+    timesOut.join();
+    EXPECT_EQ(nResult, -1);
+
+    std::thread hearsTheEvent([&] { nResult = WaitAny({&quit, &normal}, 20ms, clock); });
+    EXPECT_TRUE(clock.WaitForWaiters());
+    normal.Set();
+    hearsTheEvent.join();
+    EXPECT_EQ(nResult, 1);
 }

@@ -1,11 +1,7 @@
 #pragma once
 // Checks on threads for the tests, fuzz targets and benchmarks: whether the link lock is free
-// (asked from another thread, since the lock is recursive), a thread's CPU time, and how often a
-// thread of this process has gone to sleep.
-#include <pthread.h>
-#include <time.h>
-
-#include <chrono>
+// (asked from another thread, since the lock is recursive), and how often a thread of this
+// process has gone to sleep.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,15 +18,6 @@ inline bool LinkLockIsFree()
                    g_csLink.unlock();
                return bFree;
            }).get();
-}
-
-inline std::chrono::nanoseconds ThreadCpuTime(std::thread& thread)
-{
-    clockid_t clock{};
-    timespec ts{};
-    if (pthread_getcpuclockid(thread.native_handle(), &clock) != 0 || clock_gettime(clock, &ts) != 0)
-        return {};
-    return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
 }
 
 // The times the thread of this process with that name gave up the processor to wait (its

@@ -69,6 +69,7 @@ protected:
         PumpPendingEvents();
         g_bLinkLR = 0;
         g_nLineSet = 1;
+        g_bChinese = 0;
         ViewOnLink::TearDown();
     }
 
@@ -458,6 +459,41 @@ TEST_F(AdvSetingOnUsb, APortTypedBeyondTheLastShowsTheLastAtOnce)
     EXPECT_TRUE(Item<CBitButton>(dlg, IDC_APPLY)->IsEnabled());
     SendFocus(pPort, false);
     EXPECT_EQ(pPort->GetText(), "65535");
+}
+
+// Fault mended: Load Default clicked while a new link waited for its processor's version (the
+// dialog, open when the link came, is not disabled by the transfer window) was dropped unsaid by
+// the command manager. It is refused with the wait's message, in the language shown: nothing
+// reaches the processor, and the transfer window stays the wait's, not the factory reset's. The
+// window thread is held from the link's open to the click, so the version cannot be accepted
+// before it.
+TEST_F(AdvSetingOnUsb, LoadDefaultInANewLinksVersionWaitIsRefusedAndSendsNothing)
+{
+    struct Case {
+        int bChinese;
+        const char* szText;
+    };
+    CAdv_Seting& dlg = Open();
+    auto* pDefault = Item<CBitButton>(dlg, IDC_LOAD_DEFAULT);
+    m_hid.Plug(kUsbPath, m_emulator);  // connected below, before its arrival is taken
+    for (const Case& c : {Case{0, "Connecting to the processor, please wait"}, Case{1, "正在连接设备，请稍候"}}) {
+        SCOPED_TRACE(c.szText);
+        g_bChinese = c.bChinese;
+        m_boxes.shown.clear();
+        ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+        ASSERT_TRUE(pDefault->IsEnabled());
+        ASSERT_TRUE(g_pDisplayDlg->IsShown());
+        const int nQueued = QueueCount();
+        Click(pDefault);
+        EXPECT_EQ(Texts(), std::vector<std::string>{c.szText});
+        EXPECT_EQ(QueueCount(), nQueued);
+        EXPECT_FALSE(g_pDisplayDlg->IsFactoryReset());
+        ASSERT_TRUE(SettleUntil([] { return g_bSynced && TransferShownOver(); }));
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));
+        EXPECT_EQ(Received(emu::BLOCK_SYSTEM, emu::ITEM_FACTORY_RESET), std::vector<std::string>{});
+        EXPECT_EQ(m_boxes.shown.size(), 1u);
+        m_pView->DisconnectLink();
+    }
 }
 
 // Fault mended: Apply took any address text and reported a bad port only after taking it. Now an

@@ -542,8 +542,8 @@ TEST_F(ViewOnUsb, AProcessorOfAnotherGenerationOrProductIsRefused)
 // preset right after the version read, before the view had checked the version, so a refused
 // processor got it too. Opening a link now drops every mark, and nothing is written before the
 // version is accepted: a command given meanwhile (an input choice, a preset stored) is refused
-// with a message. The window thread is held until the processor has answered the handshake and
-// the worker has made two passes more.
+// with a message, and the input shown stays the one the processor has. The window thread is
+// held until the processor has answered the handshake and the worker has made two passes more.
 TEST_F(ViewOnUsb, NothingSetOfflineIsSentAndNothingIsWrittenBeforeTheVersionIsAccepted)
 {
     const auto writes = [this](const std::function<bool(const EmuRequest&)>& which) {
@@ -555,8 +555,32 @@ TEST_F(ViewOnUsb, NothingSetOfflineIsSentAndNothingIsWrittenBeforeTheVersionIsAc
     };
     const auto any = [](const EmuRequest&) { return true; };
     // The read-back gives the processor its own live name back once; a mark left from offline
-    // would write it again.
-    const auto named = [](const EmuRequest& r) { return r.byIndex == emu::ITEM_NAME && r.byPreset == 0; };
+    // would write it again, or write the PC's name.
+    const std::vector<std::uint8_t> ownName = {'S', 't', 'a', 'g', 'e', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const auto namesWritten = [this] {
+        std::vector<std::vector<std::uint8_t>> names;
+        for (const EmuRequest& r : m_emulator.Log())
+            if (IsWrite(r, emu::BLOCK_SYSTEM, emu::ITEM_NAME) && r.byPreset == 0)
+                names.push_back(r.payload);
+        return names;
+    };
+    // The quick input button checked, which shows the active input (0: none, -1: more than one).
+    const auto shownInput = [this] {
+        int nShown = 0;
+        for (const auto& [nButton, nInput] : {std::pair{IDC_INPUT_HILEVEL, 1}, {IDC_INPUT_PHONE, 2}, {IDC_INPUT_AUX, 3}})
+            if (dynamic_cast<CBitButton*>(m_pView->GetDlgItem(nButton))->GetCheck())
+                nShown = nShown == 0 ? nInput : -1;
+        return nShown;
+    };
+    // The processor has the input the window shows; its live name is its current preset's.
+    const int nProcessorInput = g_nCurInput;
+    ASSERT_NE(nProcessorInput, 2);
+    ASSERT_EQ(shownInput(), nProcessorInput);
+    m_emulator.Edit([](EmuState& s) {
+        const InputSettings input = g_inputSettings;
+        std::memcpy(s.input.data(), &input, s.input.size());
+    });
+    m_emulator.Edit([&](EmuState& s) { std::copy(ownName.begin(), ownName.end(), s.images[s.byCurPreset].begin()); });
     m_hid.Plug(kUsbPath, m_emulator);  // connected below, before its arrival is taken
     for (const auto& [szVersion, bAccepted] : {std::pair{"ZIRE-RI1.00", true}, {"ZIRE-RI2.00", false}}) {
         SCOPED_TRACE(szVersion);
@@ -567,6 +591,8 @@ TEST_F(ViewOnUsb, NothingSetOfflineIsSentAndNothingIsWrittenBeforeTheVersionIsAc
         ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
         EXPECT_EQ(g_bSendName, 0);
         m_pView->SelectMusicInput(2, 1);
+        EXPECT_EQ(shownInput(), nProcessorInput);
+        EXPECT_EQ(g_nCurInput, nProcessorInput);
         m_pView->WritePreset(3, 0);
         EXPECT_EQ(Texts(), std::vector<std::string>(2, "Connecting to the processor, please wait"));
         ASSERT_TRUE(m_emulator.WaitForRequests(4, 5s));
@@ -574,7 +600,8 @@ TEST_F(ViewOnUsb, NothingSetOfflineIsSentAndNothingIsWrittenBeforeTheVersionIsAc
         if (bAccepted) {
             ASSERT_TRUE(WaitSynced());
             ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a mark left would go once the read-back is through
-            EXPECT_LE(writes(named).size(), 1u);
+            EXPECT_EQ(namesWritten(), std::vector<std::vector<std::uint8_t>>{ownName});
+            EXPECT_EQ(shownInput(), nProcessorInput);
             EXPECT_EQ(writes([](const EmuRequest& r) {
                           return r.byPreset == 3 || (r.byBlock == BLOCK_SYSTEM && r.byIndex == SYS_INPUT);
                       }),

@@ -532,10 +532,13 @@ TEST_F(MainView, AnIdleLinkRepaintsNothingAndSendsNoWindowIdleEvents)
     };
     watch(m_pFrame);
     m_emulator.ClearLog();
-    // Nothing may happen over twenty polls.
+    // Nothing may happen for half a second: as many polls as come in it at the quickest, with a
+    // pass's pause after a poll and the pause the data model's frame waits before the next.
+    constexpr std::chrono::milliseconds WATCHED(500);
+    const auto nPolls = static_cast<int>(WATCHED / (2 * FastTimeouts().passPause));
     ASSERT_TRUE(SettleUntil([&] {
         wxTheApp->ProcessIdle();  // as the main loop does after its messages
-        return m_emulator.MeterPolls() >= 20;
+        return m_emulator.MeterPolls() >= nPolls;
     }));
     EXPECT_EQ(nIdle, 0);
     EXPECT_EQ(nUpdateUi, 0);

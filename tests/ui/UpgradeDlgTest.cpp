@@ -31,6 +31,7 @@
 #include "tests/support/FilesNoLoadTakes.h"
 #include "tests/support/FirmwareFiles.h"
 #include "tests/support/LinkRig.h"
+#include "tests/support/ManualWaitClock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/ui/UiTestUtil.h"
 
@@ -39,6 +40,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto POLL = 10ms;
+constexpr int PAST_THE_END = 100;  // poll periods let pass once the poll is over: no try may come in them
 
 // The main view's part, over the rig's link.
 class CTestView : public IUpgradeView {
@@ -179,6 +181,7 @@ protected:
     {
         m_pDlg = new CTestUpgradeDlg(m_host);
         m_pDlg->SetPollPeriod(POLL);
+        m_pDlg->SetPollClock(m_pollClock);
         m_pDlg->Create(m_pView);
         m_pDlg->Show();
         PumpPendingEvents();
@@ -191,7 +194,57 @@ protected:
         PumpPendingEvents();
     }
     std::string Tip() const { return m_pDlg->Tip()->GetLabel().utf8_string(); }
+    // Lets n periods of the poll pass and waits until it waits again, then handles what it
+    // posted: every try due by then has been made, and no other comes until the clock moves.
+    bool StepPoll(int nPeriods)
+    {
+        m_pollClock.Advance(nPeriods * POLL);
+        const bool bWaiting = m_pollClock.WaitForWaiters();
+        PumpPendingEvents();
+        return bWaiting;
+    }
+    // The processor is found but cannot be opened: this user may not open it, or nothing listens
+    // at its address.
+    void DenyOpening()
+    {
+        if (GetParam() == LinkWay::Usb)
+            m_rig.hid.DenyAccess(CLinkRig::USB_PATH, EMU_ALWAYS);
+        else
+            m_rig.pServer.reset();
+    }
+    // Update pressed while the processor cannot be opened: the dialog waits, and the poll has
+    // tried twice.
+    void WaitThroughTwoTries()
+    {
+        DenyOpening();
+        Open();
+        Click(CUpgradeDlg::IDC_UPDATE);
+        ASSERT_EQ(g_bUpdateWaiting, 1);
+        ASSERT_TRUE(StepPoll(2));
+    }
+    // After a Quit while waiting: the user has seen no update begin, the attempt left no link,
+    // and nothing more reaches the processor.
+    void ExpectNothingLeft()
+    {
+        EXPECT_TRUE(m_boxes.shown.empty());
+        EXPECT_EQ(g_bUpdating, 0);
+        EXPECT_EQ(g_bUpdateWaiting, 0);
+        EXPECT_EQ(g_nLinkType, LINK_NONE);
+        EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);
+        EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 0);
+    }
+    void AllowOpening()
+    {
+        if (GetParam() == LinkWay::Usb) {
+            m_rig.hid.DenyAccess(CLinkRig::USB_PATH, 0);
+            return;
+        }
+        m_rig.pServer = std::make_unique<CEmulatorTcpServer>(m_rig.emulator);
+        std::lock_guard lock(g_csEndpoint);
+        g_nDevicePort = m_rig.pServer->Port();
+    }
 
+    CManualWaitClock m_pollClock;  // the poll runs on it: a test lets its periods pass
     CMessageBoxRecorder m_boxes;
     CTempFirmwareFiles m_files;
     CLinkRig m_rig;
@@ -242,7 +295,7 @@ TEST_P(UpgradeDlg, ASecondUpdateWhileWaitingDoesNothing)
         m_rig.hid.Unplug(CLinkRig::USB_PATH);
     else
         m_rig.net.m_bReachable = 0;
-    CTestUpgradeDlg& dlg = Open();
+    Open();
     // Nothing to open at all: told so, and nothing waits.
     Click(CUpgradeDlg::IDC_UPDATE);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
@@ -251,63 +304,60 @@ TEST_P(UpgradeDlg, ASecondUpdateWhileWaitingDoesNothing)
     EXPECT_EQ(g_bUpdateWaiting, 0);
 
     // A device that is found but cannot be opened: the poll runs, and Update is ignored.
-    if (GetParam() == LinkWay::Usb) {
+    if (GetParam() == LinkWay::Usb)
         m_rig.hid.Plug(CLinkRig::USB_PATH, m_rig.emulator);
-        m_rig.hid.DenyAccess(CLinkRig::USB_PATH, EMU_ALWAYS);
-    } else {
-        m_rig.net.m_bReachable = 1;
-        m_rig.pServer.reset();  // reachable by ping, but nothing listens
-    }
+    else
+        m_rig.net.m_bReachable = 1;  // reachable by ping
+    DenyOpening();
     Click(CUpgradeDlg::IDC_UPDATE);
     EXPECT_EQ(g_bUpdateWaiting, 1);
-    EXPECT_TRUE(dlg.Thread()->IsRunning());
     const std::size_t nBoxes = m_boxes.shown.size();
     Click(CUpgradeDlg::IDC_UPDATE);
     EXPECT_EQ(m_boxes.shown.size(), nBoxes);
+    ASSERT_TRUE(StepPoll(CUpData_Thread::QUIET_TRIES));
+    EXPECT_EQ(m_host.nTries, 20);
+    EXPECT_EQ(g_bUpdateWaiting, 1);
 
     // After the twenty-first tick: the failure on the status line, and Update may be pressed again.
+    ASSERT_TRUE(StepPoll(1));
     ASSERT_TRUE(PumpUntil([&] { return Tip() == "固件更新失败"; }));
-    EXPECT_EQ(m_host.nTries, 21);
     EXPECT_EQ(g_bUpdateWaiting, 0);
     EXPECT_EQ(g_bUpdating, 0);
     EXPECT_EQ(g_nLinkType, LINK_NONE);  // the view may connect again
-    EXPECT_FALSE(dlg.Thread()->IsRunning());
+    ASSERT_TRUE(StepPoll(PAST_THE_END));  // the poll is over: no try follows
+    EXPECT_EQ(m_host.nTries, 21);
 }
 
 // Quit while the dialog waits, just after a try of the poll has opened the link: the link is
 // closed again, and no update goes on after the dialog has closed.
 TEST_P(UpgradeDlg, QuitWhileWaitingLeavesNoUpdateBehind)
 {
-    if (GetParam() == LinkWay::Usb)
-        m_rig.hid.DenyAccess(CLinkRig::USB_PATH, EMU_ALWAYS);
-    else
-        m_rig.pServer.reset();
-    CTestUpgradeDlg& dlg = Open();
-    Click(CUpgradeDlg::IDC_UPDATE);
-    ASSERT_EQ(g_bUpdateWaiting, 1);
-    ASSERT_TRUE(PumpUntil([&] { return m_host.nTries >= 2; }));
+    ASSERT_NO_FATAL_FAILURE(WaitThroughTwoTries());
     // The processor can be opened from now on; the next try opens it and starts the worker
     // before its result reaches the dialog.
-    if (GetParam() == LinkWay::Usb) {
-        m_rig.hid.DenyAccess(CLinkRig::USB_PATH, 0);
-    } else {
-        m_rig.pServer = std::make_unique<CEmulatorTcpServer>(m_rig.emulator);
-        std::lock_guard lock(g_csEndpoint);
-        g_nDevicePort = m_rig.pServer->Port();
-    }
-    ASSERT_TRUE(WaitUntil([] { return g_bUpdating != 0; }));
+    AllowOpening();
+    m_pollClock.Advance(POLL);
+    ASSERT_TRUE(m_pollClock.WaitForWaiters());
+    ASSERT_EQ(g_bUpdating, 1);
 
     Click(CUpgradeDlg::IDC_QUIT);
-    EXPECT_FALSE(dlg.IsShown());
-    EXPECT_TRUE(m_boxes.shown.empty());  // the user had not seen an update begin
-    EXPECT_FALSE(dlg.Thread()->IsRunning());  // the poll is over: no try follows
-    const int nTries = m_host.nTries;
-    PumpPendingEvents();  // what the poll and the worker posted before they ended is handled
-    EXPECT_EQ(m_host.nTries, nTries);
-    EXPECT_EQ(g_bUpdating, 0);
-    EXPECT_EQ(g_bUpdateWaiting, 0);
-    EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);  // nothing more reaches the processor
-    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 0);
+    EXPECT_FALSE(m_pDlg->IsShown());
+    ASSERT_TRUE(StepPoll(PAST_THE_END));  // the poll is over: no try follows
+    EXPECT_EQ(m_host.nTries, 3);
+    ExpectNothingLeft();
+}
+
+// Quit while the poll still tries to open the processor: the poll ends there, and a processor
+// that could be opened from then on is not.
+TEST_P(UpgradeDlg, QuitWhileThePollTriesEndsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(WaitThroughTwoTries());
+    Click(CUpgradeDlg::IDC_QUIT);
+    EXPECT_FALSE(m_pDlg->IsShown());
+    AllowOpening();
+    ASSERT_TRUE(StepPoll(CUpData_Thread::QUIET_TRIES + PAST_THE_END));
+    EXPECT_EQ(m_host.nTries, 2);
+    ExpectNothingLeft();
 }
 
 TEST_P(UpgradeDlg, QuitDuringAnUpdateAsksAndAbortsOnlyOnYes)
@@ -465,7 +515,7 @@ TEST_P(UpgradeDlgChoice, ADeviceAnotherCopyHasIsToldAndNothingIsUpdated)
     EXPECT_EQ(g_bUpdateWaiting, 0);
     EXPECT_EQ(g_nLinkType, LINK_NONE);
 
-    EXPECT_FALSE(dlg.Thread()->IsRunning());  // no poll runs: no try comes
+    ASSERT_TRUE(StepPoll(CUpData_Thread::QUIET_TRIES + PAST_THE_END));  // no poll runs: one would try in these
     EXPECT_EQ(m_host.nTries, 0);
     EXPECT_EQ(g_bUpdating, 0);
     EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);
