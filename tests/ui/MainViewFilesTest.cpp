@@ -215,6 +215,7 @@ protected:
         EXPECT_TRUE(SettleUntil([&] { return RequestLabels(m_emulator.Log()).size() >= nCount && Quiet(); }));
         return RequestLabels(m_emulator.Log());
     }
+    void ExpectFilesRefusedWhileConnecting(bool bReadBack);
     // Once the link has polled twice more (anything queued would have gone first): nothing was
     // written, and the processor and the PC's device state are as they were.
     void ExpectNothingWritten(const EmuState& processor, const DeviceStateSnapshot& before)
@@ -751,17 +752,13 @@ TEST_F(MainViewFilesOnLink, SavingAllPresetsWithTheDialogCancelledReadsNothing)
     EXPECT_EQ(g_bTransferring, 0);
 }
 
-// Fault mended: a preset, all-presets or output-map file chosen in a dialog opened offline and
-// confirmed once the processor was back, while its new link waited for the version, went into the
-// window and reached no processor, unsaid (the all-presets file's stored presets stayed the PC's
-// for good); reading the stored presets into a file started a batch beside the read-back. And
-// confirmed in the read-back that follows the version (seconds with a processor that answers
-// slowly), a file's writes reached the processor behind the read-back's reads, whose replies then
-// put the processor's old values in the window. Each is refused now with a message and changes
-// nothing; after the read-back the window shows the processor's preset. The window thread is held
-// from the link's open to the last command, so the version (or the read-back's end) cannot be
-// taken meanwhile.
-TEST_F(MainViewFilesOnLink, FilesConfirmedWhileANewLinkConnectsLoadNothing)
+// The three file loads and reading the stored presets into a file, each chosen in a dialog opened
+// offline and confirmed once the processor is back, while its new link connects: in the version
+// wait, or (bReadBack) once the version is accepted, in the read-back. Each is refused with a
+// message and changes nothing; after the read-back the window shows the processor's preset. The
+// window thread is held from the link's open to the last command, so neither the version nor the
+// read-back's end can be taken meanwhile.
+void MainViewFilesOnLink::ExpectFilesRefusedWhileConnecting(bool bReadBack)
 {
     MakeDistinctData();
     Answer({Path("current"), Path("all"), Path("map")});
@@ -769,58 +766,72 @@ TEST_F(MainViewFilesOnLink, FilesConfirmedWhileANewLinkConnectsLoadNothing)
     ASSERT_EQ(m_pView->ChooseAllPresetsFile(), 1);
     ASSERT_EQ(m_pView->SaveAllPresetsFile(), 1);
     ASSERT_EQ(m_pView->SaveOutputMapFile(), 1);
-    for (const bool bReadBack : {false, true}) {
-        SCOPED_TRACE(bReadBack ? "in the read-back" : "in the version wait");
-        m_pView->DisconnectLink();
-        ResetData();
-        m_emulator.ClearLog();
-        ForgetDeviceVersion();
-        const DeviceStateSnapshot before = DeviceStateSnapshot::Take();
-        const std::string packed = PackedData(Data());
+    m_pView->DisconnectLink();
+    ResetData();
+    m_emulator.ClearLog();
+    ForgetDeviceVersion();
+    const DeviceStateSnapshot before = DeviceStateSnapshot::Take();
+    const std::string packed = PackedData(Data());
 
-        CMessageBoxRecorder boxes;
-        std::string strChosen;
-        CFileDialogST::SetTestAnswer([&](const CFileDialogST&) -> std::optional<std::string> {
-            if (!m_pView->IsOnline()) {
-                EXPECT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
-                if (bReadBack) {
-                    EXPECT_TRUE(AcceptVersionHoldingTheReadBack(*m_pView));
-                }
+    CMessageBoxRecorder boxes;
+    std::string strChosen;
+    CFileDialogST::SetTestAnswer([&](const CFileDialogST&) -> std::optional<std::string> {
+        if (!m_pView->IsOnline()) {
+            EXPECT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+            if (bReadBack) {
+                EXPECT_TRUE(AcceptVersionHoldingTheReadBack(*m_pView));
             }
-            return strChosen;
-        });
-        const std::pair<const char*, std::function<int()>> loads[] = {
-            {"current.TarviC1", [this] { return m_pView->LoadPresetFile(); }},
-            {"all.TarviAC1", [this] { return m_pView->LoadAllPresetsFile(); }},
-            {"map.TarviMAP1", [this] { return m_pView->LoadOutputMapFile(); }},
-            {"read", [this] { return m_pView->ReadAllPresets(); }},  // the stored presets read into a file
-        };
-        for (const auto& [szFile, load] : loads) {
-            SCOPED_TRACE(szFile);
-            boxes.shown.clear();
-            strChosen = Path(szFile);
-            EXPECT_EQ(load(), 0);
-            ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_EQ(boxes.shown[0].text, "Connecting to the processor, please wait");
-            // The read-back's replies fill the device state meanwhile.
-            EXPECT_TRUE(bReadBack || DeviceStateSnapshot::Take() == before);
-            EXPECT_EQ(PackedData(Data()), packed);
         }
-
-        ASSERT_TRUE(SettleUntil([this] { return m_pView->IsOnline() && g_bSynced && TransferShownOver(); }));
-        ASSERT_TRUE(WaitTwoPolls(m_emulator));
-        constexpr std::size_t kLevel = emu::OUTPUT_OFFSET + 2 * emu::OUTPUT_SIZE + OUT_GROUP_BASE * emu::GROUP_SIZE + 2;
-        const EmuImage image = m_emulator.State().images[0];
-        EXPECT_EQ(Data().GetOutData(2)->GetLevel(), static_cast<std::int16_t>(image[kLevel] | image[kLevel + 1] << 8));
-        for (const EmuRequest& r : m_emulator.Log()) {
-            EXPECT_TRUE(r.byClass != emu::WRITE || (r.byBlock == emu::BLOCK_SYSTEM && r.byIndex == emu::ITEM_NAME))
-                << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
-            EXPECT_FALSE(r.byClass == emu::READ && r.byBlock != emu::BLOCK_SYSTEM && r.byPreset != 0)
-                << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
-        }
-        EXPECT_FALSE(std::filesystem::exists(Path("read.TarviAC1")));
-        EXPECT_EQ(boxes.shown.size(), 1u);  // nothing more is said
+        return strChosen;
+    });
+    const std::pair<const char*, std::function<int()>> loads[] = {
+        {"current.TarviC1", [this] { return m_pView->LoadPresetFile(); }},
+        {"all.TarviAC1", [this] { return m_pView->LoadAllPresetsFile(); }},
+        {"map.TarviMAP1", [this] { return m_pView->LoadOutputMapFile(); }},
+        {"read", [this] { return m_pView->ReadAllPresets(); }},  // the stored presets read into a file
+    };
+    for (const auto& [szFile, load] : loads) {
+        SCOPED_TRACE(szFile);
+        boxes.shown.clear();
+        strChosen = Path(szFile);
+        EXPECT_EQ(load(), 0);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Connecting to the processor, please wait");
+        // The read-back's replies fill the device state meanwhile.
+        EXPECT_TRUE(bReadBack || DeviceStateSnapshot::Take() == before);
+        EXPECT_EQ(PackedData(Data()), packed);
     }
+
+    ASSERT_TRUE(SettleUntil([this] { return m_pView->IsOnline() && g_bSynced && TransferShownOver(); }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));
+    constexpr std::size_t kLevel = emu::OUTPUT_OFFSET + 2 * emu::OUTPUT_SIZE + OUT_GROUP_BASE * emu::GROUP_SIZE + 2;
+    const EmuImage image = m_emulator.State().images[0];
+    EXPECT_EQ(Data().GetOutData(2)->GetLevel(), static_cast<std::int16_t>(image[kLevel] | image[kLevel + 1] << 8));
+    for (const EmuRequest& r : m_emulator.Log()) {
+        EXPECT_TRUE(r.byClass != emu::WRITE || (r.byBlock == emu::BLOCK_SYSTEM && r.byIndex == emu::ITEM_NAME))
+            << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
+        EXPECT_FALSE(r.byClass == emu::READ && r.byBlock != emu::BLOCK_SYSTEM && r.byPreset != 0)
+            << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("read.TarviAC1")));
+    EXPECT_EQ(boxes.shown.size(), 1u);  // nothing more is said
+}
+
+// Fault mended: a preset, all-presets or output-map file chosen in a dialog opened offline and
+// confirmed once the processor was back, while its new link waited for the version, went into the
+// window and reached no processor, unsaid (the all-presets file's stored presets stayed the PC's
+// for good); reading the stored presets into a file started a batch beside the read-back.
+TEST_F(MainViewFilesOnLink, FilesConfirmedBeforeANewLinksVersionIsAcceptedLoadNothing)
+{
+    ExpectFilesRefusedWhileConnecting(false);
+}
+
+// Fault mended: confirmed in the read-back that follows the version (seconds with a processor that
+// answers slowly), a file's writes reached the processor behind the read-back's reads, whose
+// replies then put the processor's old values in the window.
+TEST_F(MainViewFilesOnLink, FilesConfirmedInANewLinksReadBackLoadNothing)
+{
+    ExpectFilesRefusedWhileConnecting(true);
 }
 
 // While a link is open a loaded preset becomes the processor's current preset, and loaded
