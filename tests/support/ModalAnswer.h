@@ -11,9 +11,10 @@
 
 enum class Answer { Button1, Button2, Enter, Escape, CloseBox };
 
-inline void Press(wxDialog& dlg, int nCtrlId)
+// A click on the button nCtrlId of a dialog or another window.
+inline void Press(wxWindow& parent, int nCtrlId)
 {
-    wxWindow* pButton = dlg.FindWindow(WxId(nCtrlId));
+    wxWindow* pButton = parent.FindWindow(WxId(nCtrlId));
     ASSERT_NE(pButton, nullptr);
     wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
     click.SetEventObject(pButton);

@@ -48,6 +48,7 @@
 #include "tests/support/FrameBytes.h"
 #include "tests/support/LinkRig.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ModalAnswer.h"
 #include "tests/support/ProcessorEmulator.h"
 #include "tests/ui/ManualTimerClock.h"
 #include "tests/ui/PictureChecks.h"
@@ -514,10 +515,7 @@ TEST_F(ViewOnUsb, AProcessorOfAnotherGenerationOrProductIsRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szVersion);
         m_boxes.shown.clear();
-        {
-            std::lock_guard lock(g_csLink);
-            std::memset(g_szDeviceVersion, 0, sizeof g_szDeviceVersion);
-        }
+        ForgetDeviceVersion();
         m_emulator.Edit([&](EmuState& s) { s.strVersion = c.szVersion; });
         m_hid.Plug(kUsbPath, m_emulator);
         ASSERT_TRUE(SettleUntil([] {
@@ -673,14 +671,8 @@ TEST_F(ViewOnUsb, ACommandGivenInANewLinksReadBackIsRefusedAndTheWindowShowsTheP
         s.images[0][kGain] = (400 + kGainPos) & 0xFF;
         s.images[0][kGain + 1] = (400 + kGainPos) >> 8;
     });
-    const auto press = [this](wxWindow* pParent, int nId) {
-        wxWindow* pButton = pParent->FindWindow(WxId(nId));
-        wxCommandEvent click(wxEVT_BUTTON, pButton->GetId());
-        click.SetEventObject(pButton);
-        pButton->ProcessWindowEvent(click);
-    };
     const std::pair<const char*, std::function<void()>> commands[] = {
-        {"output EQ reset", [&] { press(m_pView->m_pageOutput, OutputDlgIds::IDC_RESET_EQ); }},
+        {"output EQ reset", [this] { Press(*m_pView->m_pageOutput, OutputDlgIds::IDC_RESET_EQ); }},
         {"factory reset", [this] { m_pView->SendSystemItem(SYS_FACTORY_RESET, 0); }},
     };
     m_hid.Plug(kUsbPath, m_emulator);  // connected below, before its arrival is taken
