@@ -142,6 +142,8 @@ public:
     // The version wait's bound has passed: a link still without its version ends as a failed
     // connect.
     void OnVersionWaitOver();
+    // The clock the version wait counts on from the next link on (a test's, which it moves).
+    void SetVersionWaitClock(ITimerClock& clock) { m_versionTimer.RunOn(clock); }
     // Reads preset 0 (current; the caller holds g_csLink and the batch count goes on) or a stored
     // preset 1-6 into the live preset.
     void ReadPreset(int nPreset) override;

@@ -32,7 +32,7 @@ CControlTimer::~CControlTimer()
 void CControlTimer::Start(int nPeriodMs)
 {
     Stop();
-    m_pClock = g_pTimerClock;
+    m_pClock = m_pOwnClock != nullptr ? m_pOwnClock : g_pTimerClock;
     m_bRunning = true;
     if (m_pClock != nullptr) {
         m_pClock->Start(*this, nPeriodMs);

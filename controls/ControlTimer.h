@@ -30,6 +30,9 @@ public:
 
     void Start(int nPeriodMs);
     void Stop();
+    // Runs on this clock from the next Start on, whatever clock is installed: a test moves the
+    // clock of one timer of a window whose other timers keep the installed one.
+    void RunOn(ITimerClock& clock) { m_pOwnClock = &clock; }
     bool IsRunning() const { return m_bRunning; }
     // Called by the clock at every period.
     void Tick() { m_onTick(); }
@@ -39,6 +42,7 @@ private:
 
     std::function<void()> m_onTick;
     bool m_bRunning = false;
-    ITimerClock* m_pClock = nullptr;  // the clock it runs on; nullptr: its wx timer
+    ITimerClock* m_pClock = nullptr;     // the clock it runs on; nullptr: its wx timer
+    ITimerClock* m_pOwnClock = nullptr;  // set by RunOn: the clock it starts on
     std::unique_ptr<CWxTimer> m_pWxTimer;
 };

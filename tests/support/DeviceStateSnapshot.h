@@ -34,11 +34,14 @@ struct DeviceStateSnapshot {
 };
 
 // What a file load may change in the preset data: the image it packs into, g_liveImage left as
-// it was. Under g_csLink, as a connected link worker packs and reads the image too.
+// it was. The data packs into a blank image, so the bytes it does not pack (the live name, the
+// reserved bytes) are not the device's, which a link worker's replies change meanwhile. Under
+// g_csLink, as a connected link worker packs and reads the image too.
 inline std::string PackedData(CKTV_Data& data)
 {
     std::lock_guard lock(g_csLink);
     const PresetImage live = g_liveImage;
+    g_liveImage = PresetImage{};
     data.PackAll();
     std::string packed(reinterpret_cast<const char*>(&g_liveImage), sizeof g_liveImage);
     g_liveImage = live;

@@ -18,6 +18,7 @@
 #include "tests/support/EmulatedHid.h"
 #include "tests/support/EmulatorTcpServer.h"
 #include "tests/support/ProcessorEmulator.h"
+#include "tests/support/WaitBound.h"
 
 enum class LinkWay { Usb, Net };
 
@@ -77,4 +78,4 @@ std::chrono::milliseconds NetGiveUpBound(const CLinkTimeouts& timeouts, const CN
 // "Usb" or "Net", to name the instances of tests run over both.
 std::string LinkWayName(const testing::TestParamInfo<LinkWay>& info);
 // Polls until done() holds; false when it did not within the time.
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kWaitBound);

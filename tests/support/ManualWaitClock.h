@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/WaitClock.h"
+#include "tests/support/WaitBound.h"
 
 class CManualWaitClock final : public IWaitClock {
 public:
@@ -47,7 +48,7 @@ public:
         }
     }
     // Waits until nWaiters threads wait on this clock; false when they did not within the time.
-    bool WaitForWaiters(std::size_t nWaiters = 1, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    bool WaitForWaiters(std::size_t nWaiters = 1, std::chrono::milliseconds timeout = kWaitBound)
     {
         std::unique_lock lock(m_mutex);
         return m_waitsChanged.wait_for(lock, timeout, [&] { return m_waiters.size() >= nWaiters; });

@@ -488,7 +488,7 @@ TEST_F(AdvSetingOnUsb, LoadDefaultInANewLinksVersionWaitIsRefusedAndSendsNothing
         EXPECT_EQ(Texts(), std::vector<std::string>{c.szText});
         EXPECT_EQ(QueueCount(), nQueued);
         EXPECT_FALSE(g_pDisplayDlg->IsFactoryReset());
-        ASSERT_TRUE(SettleUntil([] { return g_bSynced && TransferShownOver(); }));
+        ASSERT_TRUE(SettleReadBackEnd(*m_pView));
         ASSERT_TRUE(WaitTwoPolls(m_emulator));
         EXPECT_EQ(Received(emu::BLOCK_SYSTEM, emu::ITEM_FACTORY_RESET), std::vector<std::string>{});
         EXPECT_EQ(m_boxes.shown.size(), 1u);

@@ -50,7 +50,6 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/ProcessorEmulator.h"
-#include "tests/ui/ManualTimerClock.h"
 #include "tests/ui/PictureChecks.h"
 #include "tests/ui/ReadBackHeld.h"
 #include "tests/ui/UiTestUtil.h"
@@ -256,7 +255,7 @@ TEST_P(ViewOnEitherLink, TheAboutBoxReadsTheVersionTheWorkerIsStoring)
 INSTANTIATE_TEST_SUITE_P(Link, ViewOnEitherLink, testing::Values(LinkWay::Usb, LinkWay::Net), LinkWayName);
 
 namespace {
-// A processor that acknowledges the version read without its version, on a clock the test moves.
+// A processor that acknowledges the version read without its version.
 class ViewAwaitingAVersion : public ViewOnLink, public testing::WithParamInterface<LinkWay> {
 protected:
     void SetUp() override
@@ -264,7 +263,6 @@ protected:
         m_emulator.InjectFault(EmuFault::BareAck, EMU_ALWAYS, EmuRequestOf(emu::BLOCK_SYSTEM, emu::ITEM_VERSION));
         Start(GetParam());
     }
-    CManualTimerClock m_clock;
 };
 }  // namespace
 
@@ -286,14 +284,14 @@ TEST_P(ViewAwaitingAVersion, ALinkWithoutItsVersionEndsWithinTheHandshakesTime)
         return false;
     }));
     ASSERT_TRUE(WaitTwoPolls(m_emulator));  // the link lives on
-    m_clock.Advance(limit.count() - 1);
+    m_versionClock.Advance(limit.count() - 1);
     PumpPendingEvents();
     EXPECT_TRUE(Connected());
     EXPECT_TRUE(g_pDisplayDlg->IsShown());
     EXPECT_FALSE(m_pView->IsEnabled());
     EXPECT_TRUE(m_boxes.shown.empty());
 
-    m_clock.Advance(1);
+    m_versionClock.Advance(1);
     ASSERT_TRUE(WaitDisconnected());
     EXPECT_EQ(Texts(), std::vector<std::string>{"Connection failure!"});
     EXPECT_EQ(LampText(), "Not connected devices");
@@ -440,6 +438,7 @@ protected:
 class ViewOnUsb : public ViewWithConnectButton {
 protected:
     void SetUp() override { Start(LinkWay::Usb, false); }
+    void ExpectCommandsRefusedInReadBack(bool bRepliesTaken);
 };
 
 // The frames the view queued since the last call, taken out of the queue (no worker runs).
@@ -653,15 +652,11 @@ TEST_F(ViewOnUsb, AModeClickedBeforeTheVersionIsAcceptedIsRefusedAndTheShownMode
     EXPECT_EQ(m_boxes.shown.size(), 1u);
 }
 
-// Fault mended: a command that writes, given in a new link's read-back (seconds with a processor
-// that answers slowly) from a question or a dialog open since before, reached the processor behind
-// the read-back's reads, whose replies then put the processor's old values in the window: after an
-// output EQ reset the window showed the read-back's bands while the processor held flat ones, and
-// a factory reset left the window with the values the processor had before it. Each is refused
-// now as in the version wait, with its message, and the window ends showing what the processor
-// holds. The window thread is held from the version's acceptance to the command, so the read-back's
-// end cannot be taken before it.
-TEST_F(ViewOnUsb, ACommandGivenInANewLinksReadBackIsRefusedAndTheWindowShowsTheProcessor)
+// An output EQ reset and a factory reset, each given in a new link's read-back: at once after the
+// version's acceptance, or (bRepliesTaken) once the view has taken every reply of the read-back but
+// its last read's, the processor's roles among them. Each is refused with its message, and the
+// window ends showing what the processor holds: nothing but the read-back's live name is written.
+void ViewOnUsb::ExpectCommandsRefusedInReadBack(bool bRepliesTaken)
 {
     constexpr std::size_t kGain = emu::OUTPUT_OFFSET + 2;  // output 1, band 1
     constexpr int kGainPos = 240;
@@ -670,6 +665,7 @@ TEST_F(ViewOnUsb, ACommandGivenInANewLinksReadBackIsRefusedAndTheWindowShowsTheP
         std::memcpy(s.images[0].data() + emu::OUTPUT_OFFSET, g_liveImage.m_out, sizeof g_liveImage.m_out);
         s.images[0][kGain] = (400 + kGainPos) & 0xFF;
         s.images[0][kGain + 1] = (400 + kGainPos) >> 8;
+        s.roles = {1, 7, 0, 0, 0, 0, 0, 0};
     });
     const std::pair<const char*, std::function<void()>> commands[] = {
         {"output EQ reset", [this] { Press(*m_pView->m_pageOutput, OutputDlgIds::IDC_RESET_EQ); }},
@@ -683,11 +679,21 @@ TEST_F(ViewOnUsb, ACommandGivenInANewLinksReadBackIsRefusedAndTheWindowShowsTheP
         ForgetDeviceVersion();
         m_emulator.ClearLog();
         m_boxes.shown.clear();
+        for (int i = 0; i < OUTPUT_CHANNELS; ++i)
+            m_pView->m_pData->GetOutData(i)->SetRoleOnly(0);
         ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
         ASSERT_TRUE(AcceptVersionHoldingTheReadBack(*m_pView));
+        std::vector<PostedMessage> lastRead;
+        if (bRepliesTaken) {
+            lastRead = HandleReadBackUpToItsLastRead(*m_pView);
+            ASSERT_FALSE(lastRead.empty()) << "the read-back's last read was not answered";
+            EXPECT_EQ(m_pView->m_pData->GetOutData(1)->GetRole(), 7);
+        }
         give();
         ASSERT_FALSE(m_boxes.shown.empty());
         EXPECT_EQ(m_boxes.shown.back().text, "Connecting to the processor, please wait");
+        for (const PostedMessage& msg : lastRead)
+            PostMessage(m_pView, msg.nMsg, msg.wParam, msg.lParam);
         ASSERT_TRUE(WaitSynced());
         ASSERT_TRUE(WaitTwoPolls(m_emulator));
         for (const EmuRequest& r : m_emulator.Log())
@@ -699,6 +705,56 @@ TEST_F(ViewOnUsb, ACommandGivenInANewLinksReadBackIsRefusedAndTheWindowShowsTheP
         EXPECT_EQ(m_pView->m_pData->GetOutData(0)->GetBand(0)->GetGainPos(), kGainPos);
         m_pView->DisconnectLink();
     }
+}
+
+// Fault mended: a command that writes, given in a new link's read-back (seconds with a processor
+// that answers slowly) from a question or a dialog open since before, reached the processor behind
+// the read-back's reads, whose replies then put the processor's old values in the window: after an
+// output EQ reset the window showed the read-back's bands while the processor held flat ones, and
+// a factory reset left the window with the values the processor had before it. Each is refused
+// now as in the version wait, with its message, and the window ends showing what the processor
+// holds. The window thread is held from the version's acceptance to the command, so the read-back's
+// end cannot be taken before it.
+TEST_F(ViewOnUsb, ACommandGivenInANewLinksReadBackIsRefusedAndTheWindowShowsTheProcessor)
+{
+    ExpectCommandsRefusedInReadBack(false);
+}
+
+// The read-back ends with its last read, not with an earlier reply: a command given once the view
+// has taken the processor's settings and every other reply, with the last read still unanswered, is
+// refused as at the read-back's start.
+TEST_F(ViewOnUsb, ACommandGivenBeforeTheReadBacksLastReadIsTakenIsRefusedAndTheWindowShowsTheProcessor)
+{
+    ExpectCommandsRefusedInReadBack(true);
+}
+
+// The end a closed link's read-back posted, taken only in the next link's read-back, ends nothing:
+// the next link goes on connecting, a command given then is refused, and its own read-back ends it.
+TEST_F(ViewOnUsb, AReadBackEndLeftByAClosedLinkEndsNotTheNextOnesReadBack)
+{
+    m_hid.Plug(kUsbPath, m_emulator);  // connected below, before its arrival is taken
+    ForgetDeviceVersion();
+    ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+    ASSERT_TRUE(AcceptVersionHoldingTheReadBack(*m_pView));
+    const std::optional<PostedMessage> firstEnd = TakeReadBackEnd(*m_pView);
+    ASSERT_TRUE(firstEnd) << "the first link's read-back did not end";
+    m_pView->DisconnectLink();
+
+    ForgetDeviceVersion();
+    m_emulator.ClearLog();
+    ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+    ASSERT_TRUE(AcceptVersionHoldingTheReadBack(*m_pView));
+    SendMessage(m_pView, firstEnd->nMsg, firstEnd->wParam, firstEnd->lParam);
+    EXPECT_TRUE(m_pView->m_link.IsConnecting());
+    EXPECT_TRUE(g_pDisplayDlg->IsShown());
+    m_pView->SendSystemItem(SYS_FACTORY_RESET, 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Connecting to the processor, please wait"});
+    ASSERT_TRUE(WaitSynced());
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));
+    EXPECT_EQ(m_emulator.State().nWifiResets, 0);
+    for (const EmuRequest& r : m_emulator.Log())
+        EXPECT_TRUE(r.byClass != emu::WRITE || (r.byBlock == emu::BLOCK_SYSTEM && r.byIndex == emu::ITEM_NAME))
+            << HexText(r.bytes.data(), static_cast<int>(r.bytes.size()));
 }
 
 // Fault mended: the "Custom" notice the worker posts after the first edit was taken after the link

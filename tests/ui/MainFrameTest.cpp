@@ -17,6 +17,7 @@
 #include "tests/support/EmulatedHid.h"
 #include "tests/support/LinkRig.h"
 #include "tests/support/ProcessorEmulator.h"
+#include "tests/ui/ManualTimerClock.h"
 #include "tests/ui/UiTestUtil.h"
 
 namespace {
@@ -44,6 +45,7 @@ protected:
         m_doc.OnNewDocument();
         m_pFrame = new CMainFrame;
         m_pFirstView = m_pFrame->OpenDocument(m_doc, m_hid, NoNetwork(), FastLinkTimeouts());
+        m_pFirstView->SetVersionWaitClock(m_versionClock);
         m_pFrame->Show();
         ASSERT_TRUE(SettleShown(*m_pFrame));
     }
@@ -80,6 +82,8 @@ protected:
     CHalvekDoc m_doc;
     CProcessorEmulator m_emulator;
     CEmulatedHidBackend m_hid;
+    // A new link's version wait counts on it, which no test moves: it never ends a link here.
+    CManualTimerClock m_versionClock{CManualTimerClock::NotInstalled{}};
     CMainFrame* m_pFrame = nullptr;
     CHalvekView* m_pFirstView = nullptr;
 };
@@ -154,6 +158,7 @@ TEST_F(MainFrame, ViewModeCommandReplacesTheMainViewWhichEndsItsLink)
     Command(CMainFrame::ID_VIEW_MODE1);
     CHalvekView* pView = ShownView();
     ASSERT_NE(pView, nullptr);
+    pView->SetVersionWaitClock(m_versionClock);  // before it connects, at its posted start
     // The new view may take the freed first one's address; the first one's document lives on in
     // the fixture, so the new one's cannot.
     EXPECT_FALSE(pFirstView) << "the first view is gone";

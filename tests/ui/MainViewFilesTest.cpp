@@ -47,6 +47,8 @@
 #include "tests/support/ThreadChecks.h"
 #include "tests/support/TransferShown.h"
 #include "tests/ui/FileChooserAnswer.h"
+#include "tests/ui/ManualTimerClock.h"
+#include "tests/ui/ReadBackEnd.h"
 #include "tests/ui/ReadBackHeld.h"
 #include "tests/ui/RequestLabels.h"
 #include "tests/ui/TwoPolls.h"
@@ -96,6 +98,7 @@ protected:
             m_hid.Plug(kUsbPath, m_emulator);
         m_pFrame = new CMainFrame;
         m_pView = m_pFrame->OpenDocument(m_doc, m_hid, NoNetwork(), FastLinkTimeouts());
+        m_pView->SetVersionWaitClock(m_versionClock);
         m_hid.SetNotifyWnd(GetWndHandle(m_pView));
         m_pFrame->Show();
         ASSERT_TRUE(SettleShown(*m_pFrame));
@@ -193,6 +196,8 @@ protected:
     CHalvekDoc m_doc;
     CProcessorEmulator m_emulator;
     CEmulatedHidBackend m_hid;
+    // A new link's version wait counts on it, which no test moves: it never ends a link here.
+    CManualTimerClock m_versionClock{CManualTimerClock::NotInstalled{}};
     CMainFrame* m_pFrame = nullptr;
     CHalvekView* m_pView = nullptr;
     std::string m_strFolder;
@@ -205,7 +210,7 @@ protected:
     void SetUp() override
     {
         Open(true);
-        ASSERT_TRUE(SettleUntil([this] { return m_pView->IsOnline() && g_bSynced && TransferShownOver(); }));
+        ASSERT_TRUE(SettleReadBackEnd(*m_pView));
     }
     // Nothing queued, marked or in transfer, the view taking input: the link carries only meter polls.
     bool Quiet() { return QueueCount() == 0 && g_bSendName == 0 && TransferShownOver(); }
@@ -802,7 +807,7 @@ void MainViewFilesOnLink::ExpectFilesRefusedWhileConnecting(bool bReadBack)
         EXPECT_EQ(PackedData(Data()), packed);
     }
 
-    ASSERT_TRUE(SettleUntil([this] { return m_pView->IsOnline() && g_bSynced && TransferShownOver(); }));
+    ASSERT_TRUE(SettleReadBackEnd(*m_pView));
     ASSERT_TRUE(WaitTwoPolls(m_emulator));
     constexpr std::size_t kLevel = emu::OUTPUT_OFFSET + 2 * emu::OUTPUT_SIZE + OUT_GROUP_BASE * emu::GROUP_SIZE + 2;
     const EmuImage image = m_emulator.State().images[0];

@@ -56,7 +56,9 @@
 #include "tests/support/ProcessorEmulator.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TransferShown.h"
+#include "tests/ui/ManualTimerClock.h"
 #include "tests/ui/PictureChecks.h"
+#include "tests/ui/ReadBackEnd.h"
 #include "tests/ui/UiTestUtil.h"
 
 namespace {
@@ -140,6 +142,7 @@ protected:
         m_doc.OnNewDocument();
         m_pFrame = new CMainFrame;
         m_pView = m_pFrame->OpenDocument(m_doc, m_hid, NoNetwork(), FastTimeouts());
+        m_pView->SetVersionWaitClock(m_versionClock);
         m_pFrame->Show();
         ASSERT_TRUE(SettleShown(*m_pFrame));
     }
@@ -211,6 +214,8 @@ protected:
     CHalvekDoc m_doc;
     CProcessorEmulator m_emulator;
     CEmulatedHidBackend m_hid;
+    // A new link's version wait counts on it, which no test moves: it never ends a link here.
+    CManualTimerClock m_versionClock{CManualTimerClock::NotInstalled{}};
     CMainFrame* m_pFrame = nullptr;
     CHalvekView* m_pView = nullptr;
     wxPoint m_ptPopup;
@@ -518,7 +523,7 @@ TEST_F(MainView, AnIdleLinkRepaintsNothingAndSendsNoWindowIdleEvents)
     } restore;
     m_hid.Plug(kUsbPath, m_emulator);
     ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
-    ASSERT_TRUE(SettleUntil([] { return g_bSynced && TransferShownOver(); }));
+    ASSERT_TRUE(SettleReadBackEnd(*m_pView));
     // The first status sets what the view shows; the repaints that and the read-back's progress
     // leave come back from the X server, and no state says when the last one is in.
     Settle(300);

@@ -1,6 +1,7 @@
 #pragma once
 // A clock for the controls' timers that moves only when a test lets time pass. Installed for the
-// scope of the object; create it before the controls it times, so that it outlives them.
+// scope of the object, or (NotInstalled) only for the timers given it (CControlTimer::RunOn);
+// create it before the controls it times, so that it outlives them.
 #include <algorithm>
 #include <cstddef>
 #include <map>
@@ -9,8 +10,14 @@
 
 class CManualTimerClock : public ITimerClock {
 public:
-    CManualTimerClock() : m_pOld(SetTimerClock(this)) {}
-    ~CManualTimerClock() override { SetTimerClock(m_pOld); }
+    struct NotInstalled {};
+    CManualTimerClock() : m_pOld(SetTimerClock(this)), m_bInstalled(true) {}
+    explicit CManualTimerClock(NotInstalled) {}
+    ~CManualTimerClock() override
+    {
+        if (m_bInstalled)
+            SetTimerClock(m_pOld);
+    }
 
     void Start(CControlTimer& timer, int nPeriodMs) override { m_timers[&timer] = {m_nNow + nPeriodMs, nPeriodMs}; }
     void Stop(CControlTimer& timer) override { m_timers.erase(&timer); }
@@ -40,7 +47,8 @@ private:
         long long nDue;
         int nPeriod;
     };
-    ITimerClock* m_pOld;
+    ITimerClock* m_pOld = nullptr;
+    bool m_bInstalled = false;
     long long m_nNow = 0;
     std::map<CControlTimer*, Due> m_timers;
 };

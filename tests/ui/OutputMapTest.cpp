@@ -296,26 +296,22 @@ TEST_F(OutputMap, TheLinkShowsTheCopiedLevelOnEveryTargetsStrip)
 // Fault mended: the left/right link and a paste given while a new link waited for its processor's
 // version (the direction dialog open as the link came back) copied one output over another in the
 // window, and the writes were dropped. Each is refused now with a message and changes nothing. The
-// test holds the link lock, so the worker cannot take the version's reply meanwhile; a box asked
-// for under the lock is shown once it is free.
+// processor acknowledges the version read without its version, and the wait's clock stands still,
+// so the link is still waiting when the dialog's loop has run, with no lock held across it.
 TEST_F(OutputMap, TheLinkAndAPasteInANewLinksVersionWaitChangeNothing)
 {
     SetRoles({1, 7, 0, 0, 0, 0, 0, 0});
     Out(0).SetLevel(432);
     Out(3).SetLevel(345);
     const std::int16_t nLevel = Out(1).GetLevel();
+    m_emulator.InjectFault(EmuFault::BareAck, EMU_ALWAYS, EmuRequestOf(emu::BLOCK_SYSTEM, emu::ITEM_VERSION));
     m_hid.Plug(kUsbPath, m_emulator);
-    {
-        std::lock_guard hold(g_csLink);
-        ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
-        AnswerNextDialog<CAll_Link_Dlg>(1);
-        Press(IDC_LINK_LR);
-        SendMessage(m_pPage, WM_COPY_CHANNEL, 3, 1);
-    }
-    std::vector<std::string> told;
-    for (const auto& box : m_boxes.Later())
-        told.push_back(box.text);
-    EXPECT_EQ(told, std::vector<std::string>(2, "Connecting to the processor, please wait"));
+    ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+    AnswerNextDialog<CAll_Link_Dlg>(1);
+    Press(IDC_LINK_LR);
+    SendMessage(m_pPage, WM_COPY_CHANNEL, 3, 1);
+    EXPECT_TRUE(m_pView->m_link.IsAwaitingVersion());
+    EXPECT_EQ(Texts(), std::vector<std::string>(2, "Connecting to the processor, please wait"));
     EXPECT_EQ(Out(1).GetLevel(), nLevel);
     EXPECT_EQ(g_bLinkLR, 0);
     EXPECT_EQ(g_bOutMapLocked, 0);

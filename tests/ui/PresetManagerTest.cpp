@@ -29,6 +29,7 @@
 #include "platform/MessageIds.h"
 #include "tests/support/FrameBytes.h"
 #include "tests/ui/PictureChecks.h"
+#include "tests/ui/ReadBackHeld.h"
 #include "tests/ui/ViewOnLink.h"
 
 using namespace ProgramDlgIds;
@@ -629,24 +630,22 @@ TEST_F(PresetManager, SaveAsWithTheLinkLostTellsTheFailureAndChangesNothing)
 // open manager, and none of its operations starts during one; afterwards Save As works as ever.
 TEST_F(PresetManager, AReadBackWhileTheManagerIsOpenDisablesItAndNothingStartsMeanwhile)
 {
-    using namespace std::chrono_literals;
     WithManager(721, [&](CProgramDlg& dlg) {
         m_emulator.InjectFault(EmuFault::Close);
         ASSERT_TRUE(WaitDisconnected());
         ASSERT_TRUE(SettleUntil([&] { return !m_boxes.shown.empty(); }));  // the loss is told
-        // The read-back's output blocks come late, so it still runs when the user acts.
-        m_emulator.InjectFault(EmuFault::Late, emu::OUTPUT_CHANNELS, EmuRequestOf(emu::BLOCK_OUTPUT), 150ms);
+        // The processor comes back. The window thread is held from the new link's open to the
+        // click, so the read-back runs as the window knows it when the user acts.
         m_hid.Plug(kUsbPath, m_emulator);
-        ASSERT_TRUE(SettleUntil([] { return g_bTransferring && g_pDisplayDlg->IsShown(); }));
+        ForgetDeviceVersion();
         m_emulator.ClearLog();
-        {
-            std::lock_guard hold(g_csLink);  // the worker waits: the read-back cannot end meanwhile
-            EXPECT_FALSE(dlg.IsEnabled());
-            dlg.Grid().SetFocusCell(3, 1);
-            AnswerNameDialog("Rock");
-            Click(dlg.FindWindow(WxId(IDC_ACTION)));
-            PumpPendingEvents();
-        }
+        ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
+        ASSERT_TRUE(AcceptVersionHoldingTheReadBack(*m_pView));
+        EXPECT_FALSE(dlg.IsEnabled());
+        dlg.Grid().SetFocusCell(3, 1);
+        AnswerNameDialog("Rock");
+        Click(dlg.FindWindow(WxId(IDC_ACTION)));
+        PumpPendingEvents();
         EXPECT_FALSE(m_bNameAsked);
         ASSERT_TRUE(WaitSynced());
         EXPECT_TRUE(dlg.IsEnabled());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "controls/DrawnControl.h"
+#include "tests/support/WaitBound.h"
 
 inline void PumpPendingEvents()
 {
@@ -39,7 +40,7 @@ inline void Settle(int nMs = 100)
 
 // Settles until done() holds; false when it still does not after the timeout.
 template <typename Done>
-bool SettleUntil(Done done, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+bool SettleUntil(Done done, std::chrono::milliseconds timeout = kWaitBound)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {

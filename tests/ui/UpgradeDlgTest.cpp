@@ -138,7 +138,7 @@ public:
     std::function<void()> whileAsked;
 };
 
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s)
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kWaitBound)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {

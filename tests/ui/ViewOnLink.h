@@ -33,6 +33,8 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ProcessorEmulator.h"
 #include "tests/support/TransferShown.h"
+#include "tests/ui/ManualTimerClock.h"
+#include "tests/ui/ReadBackEnd.h"
 #include "tests/ui/TwoPolls.h"
 #include "tests/ui/UiTestUtil.h"
 
@@ -102,6 +104,7 @@ protected:
         m_pFrame = new CMainFrame;
         m_pView = m_pFrame->OpenDocument(m_doc, m_hid, way == LinkWay::Net ? LoopbackNetwork() : NoNetwork(),
                                          timeouts);
+        m_pView->SetVersionWaitClock(m_versionClock);
         m_hid.SetNotifyWnd(GetWndHandle(m_pView));
         m_pFrame->Show();
     }
@@ -122,7 +125,13 @@ protected:
     wxString LampText() const { return dynamic_cast<CShow_Link*>(m_pView->GetDlgItem(2776))->GetLabel(); }
     bool Connected() const { return m_pView->IsOnline() && LampText() == "Connected device"; }
     // Connected, the version accepted and the current preset read back, the view taking input again.
-    bool WaitSynced() { return SettleUntil([this] { return Connected() && g_bSynced && TransferShownOver(); }); }
+    testing::AssertionResult WaitSynced()
+    {
+        testing::AssertionResult ended = SettleReadBackEnd(*m_pView);
+        if (ended && LampText() != "Connected device")
+            return testing::AssertionFailure() << "the lamp says " << LampText();
+        return ended;
+    }
     // The write requests of one block and index the processor received, as hex frames.
     std::vector<std::string> Received(int nBlock, int nIndex)
     {
@@ -155,6 +164,9 @@ protected:
     CProcessorEmulator m_emulator;
     CEmulatedHidBackend m_hid;
     std::unique_ptr<CEmulatorTcpServer> m_pServer;
+    // A new link's version wait counts on it: it ends only where a test moves the clock, however
+    // long a step takes on a busy machine.
+    CManualTimerClock m_versionClock{CManualTimerClock::NotInstalled{}};
     CMainFrame* m_pFrame = nullptr;
     CHalvekView* m_pView = nullptr;
 };
