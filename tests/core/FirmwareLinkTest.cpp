@@ -348,7 +348,8 @@ TEST(NetFirmwareLink, AFinishedUpdateLeavesTheNormalReceiveWait)
 
 // An update goes to one processor to its end: the endpoint of another processor stored once the
 // update's link is open changes nothing for it. A reply lost, or the connection closed, mid-update: the reconnect
-// goes back to the processor being updated, which takes the whole image; the other hears nothing.
+// goes back to the processor being updated, which takes the whole image; the other hears nothing. A
+// reply slower than the firmware wait, on a busy machine, is lost too: its reconnect goes there as well.
 TEST(NetFirmwareLink, AReconnectInAnUpdateStaysWithTheProcessorBeingUpdated)
 {
     for (const EmuFault fault : {EmuFault::Drop, EmuFault::Close}) {
@@ -380,7 +381,7 @@ TEST(NetFirmwareLink, AReconnectInAnUpdateStaysWithTheProcessorBeingUpdated)
         rig.Stop();
         g_strFirmwareFile.clear();
         EXPECT_EQ(rig.emulator.State().firmware.lastMcu, mcu);
-        EXPECT_EQ(rig.pServer->Connections(), 2);
+        EXPECT_GE(rig.pServer->Connections(), 2);
         EXPECT_EQ(otherServer.Connections(), 0);
         EXPECT_TRUE(other.Log().empty());
     }
