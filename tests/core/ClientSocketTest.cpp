@@ -82,7 +82,7 @@ TEST(ClientSocket, AWaitingTimerMessageCancelsABlockingReceiveThatLastedOverASec
     EXPECT_EQ(socket.OnMessagePending(WM_PAINT), 0);
     EXPECT_FALSE(bReturned);
     EXPECT_EQ(socket.OnMessagePending(WM_TIMER), 1);
-    const bool bCancelled = WaitUntil([&] { return bReturned.load(); }, 10s);
+    const bool bCancelled = WaitUntil([&] { return bReturned.load(); });
     if (!bCancelled)
         peer.Hangup();
     receiver.join();

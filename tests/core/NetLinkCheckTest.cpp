@@ -84,7 +84,7 @@ TEST_F(NetSocket, TheLinkCheckFindsTheProcessorOnTheLoopback)
 {
     CNet_Socket net(QuickCheck());  // the machine's adapters and its ping
     net.StartLinkCheck();
-    ASSERT_TRUE(m_posted.WaitFor(WM_NET_AVAILABLE, 1, 5s));
+    ASSERT_TRUE(m_posted.WaitFor(WM_NET_AVAILABLE, 1, kWaitBound));
     EXPECT_EQ(net.m_bReachable, 1);  // already when the view hears of it, so its connect may ask
     const int nChecks = net.LinkChecksBegun();
     // Two more checks through: a reachable processor is not pinged again.
@@ -118,7 +118,7 @@ TEST_F(NetSocket, AFinishedFirmwareUpdateIsGivenTimeBeforeTheProcessorIsOffered)
     g_bUpdateFinished = 1;
     const auto start = std::chrono::steady_clock::now();
     net.StartLinkCheck();
-    ASSERT_TRUE(m_posted.WaitFor(WM_NET_AVAILABLE, 1, 5s));
+    ASSERT_TRUE(m_posted.WaitFor(WM_NET_AVAILABLE, 1, kWaitBound));
     EXPECT_GE(std::chrono::steady_clock::now() - start, options.checkPeriod + options.updateFinishedPause);
     EXPECT_EQ(g_bUpdateFinished, 0);
 }

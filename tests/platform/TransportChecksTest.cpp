@@ -11,6 +11,7 @@
 #include "tests/support/EmulatorTcpServer.h"
 #include "tests/support/FrameBytes.h"
 #include "tests/support/ProcessorEmulator.h"
+#include "tests/support/WaitBound.h"
 
 using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
@@ -47,7 +48,7 @@ public:
 
     // Receives pieces until `count` bytes are in; the bytes after them must be report padding.
     LinkError Receive(std::size_t count, Bytes& reply, int* pPieces = nullptr,
-                      std::chrono::milliseconds timeout = 2000ms)
+                      std::chrono::milliseconds timeout = kWaitBound)
     {
         Bytes bytes;
         int pieces = 0;
@@ -265,7 +266,7 @@ TEST_P(TransportChecks, ALateReplyTimesOutFirstAndArrivesLater)
     ASSERT_EQ(way().Send(ReadRequest(0, 9, 0xCC)), LinkError::None);
     Bytes reply;
     EXPECT_EQ(way().Receive(17, reply, nullptr, 50ms), LinkError::TimedOut);
-    ASSERT_EQ(way().Receive(17, reply, nullptr, 2000ms), LinkError::None);
+    ASSERT_EQ(way().Receive(17, reply), LinkError::None);
     EXPECT_EQ(reply[4], 0x53);
     EXPECT_EQ(reply[8], 0xCC);
 }

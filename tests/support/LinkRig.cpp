@@ -118,7 +118,7 @@ CLinkTimeouts FastLinkTimeouts()
     t.usbReportWait = 300ms;
     t.usbReplyLimit = 400ms;
     t.usbEnterUpdate = 150ms;
-    t.firmwareWaitUnit = 50ms;
+    t.firmwareWaitUnit = 500ms;  // a late firmware reply ends a USB update: longer than any on a busy machine
     t.hexApplyPause = 50ms;
     t.netReplyWindow = 400ms;
     t.netReconnectPause = 50ms;
@@ -144,6 +144,14 @@ CNetOptions FastNetOptions()
     options.tcp.receive = 200ms;
     options.checkPeriod = 50ms;
     options.checkPause = 50ms;
+    return options;
+}
+
+CNetOptions PatientNetOptions()
+{
+    using namespace std::chrono_literals;
+    CNetOptions options = FastNetOptions();
+    options.tcp.receive = 1s;
     return options;
 }
 

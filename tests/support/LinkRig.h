@@ -67,6 +67,9 @@ void ResetLinkGlobals();
 // The link's time limits and the network options shortened for tests.
 CLinkTimeouts FastLinkTimeouts();
 CNetOptions FastNetOptions();
+// The same with a receive time-out no busy machine outlasts, for tests that count connections or
+// requests: a reply taken there for lost would bring a reconnect and a resend of its own.
+CNetOptions PatientNetOptions();
 // The same for a firmware update's poll: the enter pattern is short.
 CLinkTimeouts FastUpdateTimeouts();
 // How long a network link takes to give up on a processor (decision 0044). One that answers

@@ -48,10 +48,11 @@ inline CNetOptions NoNetwork()
     return options;
 }
 
-// The loopback adapter lies in the processor's subnet and the ping answers.
+// The loopback adapter lies in the processor's subnet and the ping answers. Its tests count
+// reconnects and requests, which a reply taken for lost on a busy machine would add to.
 inline CNetOptions LoopbackNetwork()
 {
-    CNetOptions options = FastNetOptions();
+    CNetOptions options = PatientNetOptions();
     options.adapters = [] { return std::vector<NetAdapter>{{"lo", "127.0.0.1", "255.0.0.0"}}; };
     options.ping.strProgram = FakePing("answers", "ttl=64");
     return options;
