@@ -30,6 +30,8 @@ namespace {
 
 constexpr char NEW_NODE[] = "/dev/hidraw-emulated-after-apply";
 
+constexpr auto WAIT = kWaitBound;  // for what must happen; far above every shortened limit
+
 CLinkTimeouts FastFirmwareTimeouts()
 {
     CLinkTimeouts t = FastLinkTimeouts();
@@ -71,8 +73,8 @@ protected:
     // Waits for the end the command manager reports, then for the processor to have taken it.
     bool Finished()
     {
-        return m_posted.WaitFor(WM_UPDATE_FINISHED, 1, kWaitBound) &&
-               WaitUntil([&] { return m_rig.emulator.State().firmware.nUpdates == 1; }, kWaitBound);
+        return m_posted.WaitFor(WM_UPDATE_FINISHED, 1, WAIT) &&
+               WaitUntil([&] { return m_rig.emulator.State().firmware.nUpdates == 1; }, WAIT);
     }
 
     CMessageRecorder m_posted;
@@ -169,7 +171,7 @@ TEST_P(FirmwareLink, AProcessorThatRefusesMidUpdateEndsTheLink)
 {
     m_rig.emulator.InjectFault(EmuFault::Refuse, EMU_ALWAYS, EmuRequestOf(9, FW_HEX_DATA));
     ASSERT_TRUE(Start(McuFirmwareFile(TestImage(500))));
-    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
     ASSERT_TRUE(m_rig.WaitParked());  // a worker that went on would have sent or failed again
     m_rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
@@ -187,7 +189,7 @@ TEST_P(FirmwareLink, AProcessorThatFallsSilentMidUpdateEndsTheLink)
 {
     m_rig.emulator.InjectFault(EmuFault::Drop, EMU_ALWAYS, EmuRequestOf(9, FW_DSP_DATA));
     ASSERT_TRUE(Start(CombinedFirmwareFile(TestImage(8), 0)));
-    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
     m_rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_UPDATE_FINISHED), 0);
     EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 0);
@@ -201,7 +203,7 @@ TEST_P(FirmwareLink, AReplyLostOnceIsSentAgainOnlyOnTheNetwork)
     const Bytes mcu = TestImage(300);
     ASSERT_TRUE(Start(McuFirmwareFile(mcu)));
     if (GetParam() == LinkWay::Usb) {
-        ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+        ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
         m_rig.Stop();
         EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 0);
         return;
@@ -293,7 +295,7 @@ TEST_P(UsbFirmwareLink, AProcessorPluggedInBeforeTheApplyCommandGetsNothing)
     const Bytes mcu = TestImage(1000);
     ASSERT_TRUE(Start(McuFirmwareFile(mcu)));  // enumerates as the update dialog does: one processor
     const bool bEnded = WaitUntil(
-        [&] { return m_posted.Count(WM_UPDATE_FINISHED) + m_posted.Count(WM_LINK_FAILED) > 0; }, kWaitBound);
+        [&] { return m_posted.Count(WM_UPDATE_FINISHED) + m_posted.Count(WM_LINK_FAILED) > 0; }, WAIT);
     m_rig.Stop();
     m_rig.hid.SetOnReenumerate({});
     ASSERT_TRUE(bEnded);
@@ -329,7 +331,7 @@ TEST(NetFirmwareLink, AFinishedUpdateLeavesTheNormalReceiveWait)
     g_bUpdating = 1;
     progress.SetRange(g_nUpdateProgressRange);
     rig.Start();
-    ASSERT_TRUE(posted.WaitFor(WM_UPDATE_FINISHED, 1, kWaitBound));
+    ASSERT_TRUE(posted.WaitFor(WM_UPDATE_FINISHED, 1, WAIT));
     rig.Stop();
     g_bUpdating = 0;
     g_bUpdateFinished = 0;
@@ -339,7 +341,7 @@ TEST(NetFirmwareLink, AFinishedUpdateLeavesTheNormalReceiveWait)
     ASSERT_TRUE(rig.Open());
     const auto start = Clock::now();
     rig.Start();
-    ASSERT_TRUE(posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+    ASSERT_TRUE(posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
     // Every attempt a receive time-out, a reconnect between them.
     EXPECT_LT(Clock::now() - start, NetSilentGiveUp(timeouts, net) + 1s);
     rig.Stop();
@@ -376,7 +378,7 @@ TEST(NetFirmwareLink, AReconnectInAnUpdateStaysWithTheProcessorBeingUpdated)
         rig.Start();
 
         EXPECT_TRUE(WaitUntil(
-            [&] { return rig.emulator.State().firmware.nUpdates == 1 || otherServer.Connections() > 0; }, kWaitBound));
+            [&] { return rig.emulator.State().firmware.nUpdates == 1 || otherServer.Connections() > 0; }, WAIT));
         rig.Stop();
         g_strFirmwareFile.clear();
         EXPECT_EQ(rig.emulator.State().firmware.lastMcu, mcu);

@@ -42,7 +42,7 @@ CNetOptions NoAdapterInSubnet(CNetOptions options = FastNetOptions())
     return options;
 }
 
-
+constexpr auto WAIT = kWaitBound;  // for what must happen; far above every shortened limit
 
 std::vector<EmuRequest> RequestsOf(const CProcessorEmulator& emulator, int nBlock, int nIndex)
 {
@@ -55,7 +55,7 @@ std::vector<EmuRequest> RequestsOf(const CProcessorEmulator& emulator, int nBloc
 
 bool WaitForPolls(const CProcessorEmulator& emulator, int nCount)
 {
-    return emulator.WaitForMeterPolls(nCount, kWaitBound);
+    return emulator.WaitForMeterPolls(nCount, WAIT);
 }
 
 // A ping that answers, then goes unanswered once, as on a lossy link, then answers again.
@@ -123,7 +123,7 @@ TEST_P(LinkBothWays, HelloAndVersionAreAnswered)
     rig.Queue(MakeReadSystemFrame(SYS_VERSION, 0));
     rig.Start();
 
-    ASSERT_TRUE(m_posted.WaitFor(WM_VERSION_RECEIVED, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_VERSION_RECEIVED, 1, WAIT));
     EXPECT_EQ(g_bAwaitHello, 0);
     EXPECT_EQ(std::string(g_szDeviceVersion, 11), "ZIRE-RI1.00");
     const std::vector<EmuRequest> log = rig.emulator.Log();
@@ -147,7 +147,7 @@ TEST_P(LinkBothWays, BlocksLandInTheImagesAndWritesInTheProcessor)
     rig.Queue(MasterWrite());
     rig.Start();
 
-    ASSERT_TRUE(m_posted.WaitFor(WM_PRESET_RECEIVED, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_PRESET_RECEIVED, 1, WAIT));
     ASSERT_TRUE(WaitUntil([&] { return EmulatorHasMasterWrite(rig.emulator); }));
     const EmuState state = rig.emulator.State();
     const auto* pLive = reinterpret_cast<const BYTE*>(&g_liveImage);
@@ -264,7 +264,7 @@ TEST_P(LinkBothWays, AFrameQueuedWhileTheDataModelsFrameIsDueGoesFirst)
         g_bSendName = 1;
         rig.command.AddSendData(MasterWrite());
     }
-    ASSERT_TRUE(WaitUntil([&] { return !RequestsOf(rig.emulator, BLOCK_SYSTEM, SYS_PRESET_NAME).empty(); }, kWaitBound));
+    ASSERT_TRUE(WaitUntil([&] { return !RequestsOf(rig.emulator, BLOCK_SYSTEM, SYS_PRESET_NAME).empty(); }, WAIT));
     const std::vector<EmuRequest> log = rig.emulator.Log();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0].byIndex, SYS_MASTER);
@@ -296,7 +296,7 @@ TEST_P(LinkBothWays, AFrameRefusedAtEveryAttemptFailsTheLinkOnce)
     rig.Queue(MasterWrite());
     rig.Start();
 
-    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
     ASSERT_TRUE(rig.WaitParked());  // a worker that failed again would have posted again
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
@@ -317,7 +317,7 @@ TEST_P(LinkBothWays, ASilentProcessorFailsTheLinkInTime)
     const auto start = Clock::now();
     rig.Start();
 
-    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
     const auto elapsed = Clock::now() - start;
     const auto limit = IsUsb() ? timeouts.usbReportWait : NetSilentGiveUp(timeouts, net);
     EXPECT_GE(elapsed, limit);
@@ -354,7 +354,7 @@ TEST_P(LinkBothWays, AFaultyReplyIsRecoveredOnTheNetworkAndEndsTheLinkOnUsb)
         rig.Queue(MasterWrite());
         rig.Start();
         if (IsUsb()) {
-            ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+            ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
             rig.Stop();
             EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
             continue;
@@ -409,7 +409,7 @@ TEST_P(LinkBothWays, AReplyThatLeavesTheFrameAtTheHeadUsesUpItsAttempts)
         c.arrange(rig);
         rig.Start();
 
-        ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+        ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
         ASSERT_TRUE(rig.WaitParked());  // a worker that went on would have sent again
         const std::size_t nSent = rig.emulator.Log().size();
         rig.Stop();
@@ -434,7 +434,7 @@ TEST_P(LinkBothWays, StoppingNeverWaitsForALongTransaction)
     pReset->SetLongWait(1);
     rig.Queue(std::move(pReset));
     rig.Start();
-    ASSERT_TRUE(rig.emulator.WaitForRequests(1, kWaitBound));
+    ASSERT_TRUE(rig.emulator.WaitForRequests(1, WAIT));
     std::this_thread::sleep_for(100ms);
 
     const auto start = Clock::now();
@@ -487,7 +487,7 @@ TEST_F(UsbLink, AFrameGoesOutInReportsAndAReplyIsAssembledFromThem)
     rig.Queue(MakeReadFrame(0, BLOCK_OUTPUT, 7, 1, 1));        // 24 bytes out, 312 bytes back
     rig.Queue(MakeWriteBlockFrame(0, BLOCK_OUTPUT, 2, 1, 0));  // 312 bytes out
     rig.Start();
-    ASSERT_TRUE(m_posted.WaitFor(WM_PRESET_RECEIVED, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_PRESET_RECEIVED, 1, WAIT));
     ASSERT_TRUE(WaitUntil([&] { return rig.emulator.Log().size() >= 2; }));
     rig.Stop();
 
@@ -525,7 +525,7 @@ TEST_F(UsbLink, UnpluggingTheProcessorFailsTheLinkOnce)
     rig.Start();
     ASSERT_TRUE(WaitForPolls(rig.emulator, 2));
     rig.hid.Unplug(CLinkRig::USB_PATH);
-    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
     ASSERT_TRUE(rig.WaitParked());  // a worker that failed again would have posted again
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
     EXPECT_EQ(m_posted.Count(WM_DEVICECHANGE), 2);  // the plug and the removal
@@ -685,7 +685,7 @@ TEST_F(UsbLink, ARefusedFirmwareFrameSuspendsTheWorkerAndFailsTheLinkOnce)
     g_bUpdating = 1;
     rig.Queue(FirmwareFrame(FW_HEX_START, 4));  // the emulator refuses firmware commands
     rig.Start();
-    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
     ASSERT_TRUE(WaitUntil([&] { return rig.link.m_bLinkThreadActive == 0; }));
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
     EXPECT_EQ(rig.emulator.Log().size(), 1u);
@@ -727,7 +727,7 @@ TEST_F(NetLink, AFrameGetsFourAttemptsWhateverFailsInThem)
 
         const int nAttempts = static_cast<int>(c.faults.size()) + 1;
         if (nAttempts <= CLinkController::NET_MAX_ATTEMPTS) {
-            ASSERT_TRUE(m_posted.WaitFor(WM_VERSION_RECEIVED, 1, kWaitBound));
+            ASSERT_TRUE(m_posted.WaitFor(WM_VERSION_RECEIVED, 1, WAIT));
             rig.Stop();
             EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
             EXPECT_TRUE(EmulatorHasMasterWrite(rig.emulator));
@@ -735,7 +735,7 @@ TEST_F(NetLink, AFrameGetsFourAttemptsWhateverFailsInThem)
             EXPECT_EQ(rig.pServer->Connections(), nAttempts);
             continue;
         }
-        ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+        ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
         ASSERT_TRUE(rig.WaitParked());  // a worker that went on would have sent or connected again
         rig.Stop();
         EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
@@ -824,7 +824,7 @@ TEST_F(NetLink, TheFactoryResetIsSentOnceAndReportedWhenTheModuleIsBack)
     const auto start = Clock::now();
     rig.Start();
 
-    ASSERT_TRUE(m_posted.WaitFor(WM_WIFI_RESET_DONE, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_WIFI_RESET_DONE, 1, WAIT));
     EXPECT_GE(Clock::now() - start, timeouts.netResetWait + timeouts.netResetTail);
     EXPECT_EQ(g_bTransferring, 0);
     const std::vector<PostedMessage> posted = m_posted.Posted();
@@ -859,7 +859,7 @@ TEST_F(NetLink, WithoutAnAdapterInTheSubnetAMissingReplyEndsTheLink)
             rig.emulator.InjectFault(EmuFault::Drop, EMU_ALWAYS);
         }
         rig.Start();
-        ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, kWaitBound));
+        ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
         rig.Stop();
         EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
         EXPECT_EQ(m_posted.Posted().back().lParam, c.lParam);
@@ -880,7 +880,7 @@ TEST_F(NetLink, ASendThatFailsReconnectsEvenWithoutAnAdapterInTheSubnet)
     ASSERT_TRUE(WaitForPolls(rig.emulator, 2));
 
     rig.pServer->ResetAfterNextReply();
-    ASSERT_TRUE(WaitUntil([&] { return rig.pServer->Connections() == 2 || m_posted.Count(WM_LINK_FAILED) > 0; }, kWaitBound));
+    ASSERT_TRUE(WaitUntil([&] { return rig.pServer->Connections() == 2 || m_posted.Count(WM_LINK_FAILED) > 0; }, WAIT));
     EXPECT_TRUE(WaitForPolls(rig.emulator, rig.emulator.MeterPolls() + 3));
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
@@ -930,7 +930,7 @@ TEST_F(NetLink, AReconnectStaysWithTheProcessorTheLinkWasOpenedWith)
                 return rig.emulator.MeterPolls() >= 3 || m_posted.Count(WM_LINK_FAILED) > 0 ||
                     (pServerB && pServerB->Connections() > 0);
             },
-            kWaitBound));
+            WAIT));
         EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
         EXPECT_TRUE(EmulatorHasMasterWrite(rig.emulator));
         EXPECT_EQ(rig.pServer->Connections(), 2);
@@ -957,8 +957,8 @@ TEST_F(NetLink, TheLastFirmwareFrameFinishesTheUpdateWithoutAReply)
     g_bUpdating = 1;
     rig.Queue(FirmwareFrame(FW_HEX_END, 1));
     rig.Start();
-    ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_FINISHED, 1, kWaitBound));
-    ASSERT_TRUE(rig.emulator.WaitForRequests(1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_FINISHED, 1, WAIT));
+    ASSERT_TRUE(rig.emulator.WaitForRequests(1, WAIT));
     rig.Stop();
     EXPECT_EQ(g_bUpdateFinished, 1);
     EXPECT_EQ(rig.emulator.Log()[0].byIndex, FW_HEX_END);

@@ -28,6 +28,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr WndHandle DIALOG = 11;
+constexpr auto WAIT = kWaitBound;
 constexpr auto PERIOD = 10ms;
 constexpr int PAST_THE_END = 100;  // periods let pass once the poll is over: no try may come in them
 
@@ -165,10 +166,10 @@ TEST_F(UpdateConnect, ThePollOpensAProcessorPluggedInWhileItWaitsAndTheUpdateRun
     EXPECT_EQ(m_progress.Text(), "Connected Usb");
     m_rig.hid.Plug(CLinkRig::USB_PATH, m_rig.emulator);
 
-    ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_RECONNECT, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_RECONNECT, 1, WAIT));
     EXPECT_EQ(Reconnects(m_posted).at(0).lParam, 1);
     EXPECT_EQ(g_bUpdating, 1);
-    ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_FINISHED, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_FINISHED, 1, WAIT));
     m_connect.OnUpdateFinished(0x39);
     EXPECT_EQ(g_bUpdating, 0);
     EXPECT_EQ(m_nDisconnects, 1);
@@ -228,7 +229,7 @@ TEST_F(UpdateConnect, ThePollOpensOnlyTheChosenProcessor)
 
     otherCopy.Release(CHOSEN);
     ASSERT_EQ(m_connect.TryReconnectForUpdate(1), 1);
-    ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_FINISHED, 1, kWaitBound));
+    ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_FINISHED, 1, WAIT));
     m_rig.Stop();
     m_rig.hid.Unplug(CHOSEN);  // before its processor goes
     EXPECT_EQ(chosen.State().firmware.nUpdates, 1);
@@ -241,7 +242,7 @@ TEST_F(UpdateConnect, AbortingEndsTheWorkerAndTheLink)
     LoadMcuFile();
     m_rig.hid.Plug(CLinkRig::USB_PATH, m_rig.emulator);
     ASSERT_EQ(m_connect.ConnectUsbForUpdate(CLinkRig::USB_PATH), 1);
-    ASSERT_TRUE(m_rig.emulator.WaitForRequests(1, kWaitBound));
+    ASSERT_TRUE(m_rig.emulator.WaitForRequests(1, WAIT));
     g_bUpdateAbort = 1;
     m_connect.AbortFirmwareUpdate();
     g_bUpdateAbort = 0;
