@@ -1000,6 +1000,7 @@ TEST_F(NetLink, TheEnterPatternTellsTheStatusLineOnlyAFewTimesASecond)
     // Firmware passes run without the link lock: the queue is looked at once the worker is gone.
     rig.Stop();
     g_pCurHexUpTip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return rig.pServer->AllTaken(); }));  // the processor reads the pattern on its own thread
     EXPECT_EQ(rig.QueueCount(), 0);
     EXPECT_EQ(tip.m_strText, "Connected NetWork");
     EXPECT_EQ(tip.m_tells, (std::vector<std::chrono::milliseconds>{0ms, 250ms, 500ms}));
