@@ -23,7 +23,6 @@
 #include "tests/support/ProgressRecorder.h"
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<BYTE>;
 
 namespace {
@@ -312,16 +311,16 @@ TEST_P(UsbFirmwareLink, AProcessorPluggedInBeforeTheApplyCommandGetsNothing)
 INSTANTIATE_TEST_SUITE_P(Usb, UsbFirmwareLink, testing::Values(LinkWay::Usb), LinkWayName);
 
 // The firmware replies' long waits belong to their pass: a later normal link on the same network
-// object gives up on a silent processor within the normal receive time-out.
+// object gives up on a silent processor within the normal receive time-out. The update's waits are
+// made so long that one attempt left with any of them would outlast the wait for the failure.
 TEST(NetFirmwareLink, AFinishedUpdateLeavesTheNormalReceiveWait)
 {
     CLinkTimeouts timeouts = FastFirmwareTimeouts();
-    timeouts.firmwareWaitUnit = 2s;  // a piece's reply wait is 4 s, the apply's 20 s
-    const CNetOptions net = FastNetOptions();
+    timeouts.firmwareWaitUnit = WAIT;  // a piece's reply waits two, the apply's ten; the replies come at once
     CMessageRecorder posted;
     CProgressRecorder progress;
     CTempFirmwareFiles files;
-    CLinkRig rig(LinkWay::Net, timeouts, net);
+    CLinkRig rig(LinkWay::Net, timeouts, FastNetOptions());
     CFirmwareUpdate engine(rig.command);
     InitCommandFrame();
     rig.link.SetFirmwarePacketSource([&] { engine.NextFirmwarePacket(); });
@@ -339,11 +338,9 @@ TEST(NetFirmwareLink, AFinishedUpdateLeavesTheNormalReceiveWait)
 
     rig.emulator.InjectFault(EmuFault::Drop, EMU_ALWAYS);
     ASSERT_TRUE(rig.Open());
-    const auto start = Clock::now();
     rig.Start();
-    ASSERT_TRUE(posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
     // Every attempt a receive time-out, a reconnect between them.
-    EXPECT_LT(Clock::now() - start, NetSilentGiveUp(timeouts, net) + 1s);
+    EXPECT_TRUE(posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
     rig.Stop();
 }
 
