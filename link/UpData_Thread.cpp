@@ -36,7 +36,9 @@ void CUpData_Thread::StopTimer()
     std::unique_lock lock(m_mutex);
     m_bRunning = false;
     m_changed.notify_all();
-    m_changed.wait(lock, [this] { return !m_bTrying; });
+    // On the poll's clock, where a test sees this wait.
+    while (m_bTrying)
+        m_clock.Wait(lock, m_changed);
 }
 
 int CUpData_Thread::GetTickCount() const

@@ -6,8 +6,8 @@
 //
 // The thread lives from the dialog's opening to its closing (the destructor ends it). StopTimer
 // returns only once no try runs and none will start, so a dialog that stops the poll knows
-// whether a last try opened the link. The poll's period is counted on the clock given: the
-// steady clock, or one a test steps.
+// whether a last try opened the link. The poll's period is counted, and StopTimer's wait for a
+// try waited, on the clock given: the steady clock, or one a test steps.
 #include <chrono>
 #include <condition_variable>
 #include <functional>

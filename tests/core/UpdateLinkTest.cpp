@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "link/FirmwareUpdate.h"
@@ -96,27 +98,52 @@ TEST(UpdateLinkThread, AProcessorThatComesLaterIsOpenedAtTheNextTick)
     EXPECT_EQ(results[0].lParam, 1);
 }
 
-// Quit while a try is running: StopTimer waits for it, and no try starts afterwards.
+// Quit while a try is running: StopTimer waits for it, and no try starts afterwards. The try runs
+// until the test lets it go; StopTimer waits on the poll's clock, where the test sees it wait.
 TEST(UpdateLinkThread, StoppingWaitsForTheTryInProgressAndEndsThePoll)
 {
     CMessageRecorder posted;
     CManualWaitClock clock;
-    std::atomic<int> nTries{0};
-    std::atomic<bool> bInTry{false};
+    std::mutex mutex;
+    std::condition_variable changed;
+    int nTries = 0;
+    bool bInTry = false;
+    bool bLetGo = false;
     CUpData_Thread thread(DIALOG, [&](int) {
-        bInTry = true;
+        std::unique_lock lock(mutex);
         ++nTries;
-        std::this_thread::sleep_for(100ms);
+        bInTry = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return bLetGo; });
         bInTry = false;
         return 0;
     }, clock);
     thread.StartTimer(PERIOD);
     clock.Advance(PERIOD);
-    while (!bInTry)
-        std::this_thread::sleep_for(1ms);
-    thread.StopTimer();
-    EXPECT_FALSE(bInTry);
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, WAIT, [&] { return bInTry; }));
+    }
+    std::atomic<bool> bStopped{false};
+    bool bInTryAsStopped = false;
+    std::thread stopper([&] {
+        thread.StopTimer();
+        std::lock_guard lock(mutex);
+        bInTryAsStopped = bInTry;
+        bStopped = true;
+    });
+    // The poll's thread is in the try: the one waiter the clock can have is StopTimer.
+    EXPECT_TRUE(WaitUntil([&] { return bStopped || clock.WaitForWaiters(1, 0ms); }));
+    EXPECT_FALSE(bStopped);
+    {
+        std::lock_guard lock(mutex);
+        bLetGo = true;
+    }
+    changed.notify_all();
+    stopper.join();
+    EXPECT_FALSE(bInTryAsStopped);
     ASSERT_TRUE(Step(clock, PAST_THE_END));  // the poll is over: no try starts
+    std::lock_guard lock(mutex);
     EXPECT_EQ(nTries, 1);
     EXPECT_TRUE(Reconnects(posted).empty());
 }
@@ -160,14 +187,19 @@ TEST_F(UpdateConnect, ThePollOpensAProcessorPluggedInWhileItWaitsAndTheUpdateRun
 {
     LoadMcuFile();
     EXPECT_EQ(m_connect.ConnectUsbForUpdate(CLinkRig::USB_PATH), 0);
-    CUpData_Thread thread(DIALOG, [this](int bRetry) { return m_connect.TryReconnectForUpdate(bRetry); });
+    CManualWaitClock clock;
+    CUpData_Thread thread(DIALOG, [this](int bRetry) { return m_connect.TryReconnectForUpdate(bRetry); }, clock);
     thread.StartTimer(PERIOD);
-    ASSERT_TRUE(WaitUntil([&] { return thread.GetTickCount() >= 2; }));  // tries while it is missing
+    ASSERT_TRUE(Step(clock, 2));  // tries while it is missing
+    EXPECT_EQ(thread.GetTickCount(), 2);
+    EXPECT_TRUE(Reconnects(m_posted).empty());
     EXPECT_EQ(m_progress.Text(), "Connected Usb");
     m_rig.hid.Plug(CLinkRig::USB_PATH, m_rig.emulator);
 
-    ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_RECONNECT, 1, WAIT));
-    EXPECT_EQ(Reconnects(m_posted).at(0).lParam, 1);
+    ASSERT_TRUE(Step(clock, 1));  // the next try opens it
+    const std::vector<PostedMessage> results = Reconnects(m_posted);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].lParam, 1);
     EXPECT_EQ(g_bUpdating, 1);
     ASSERT_TRUE(m_posted.WaitFor(WM_UPDATE_FINISHED, 1, WAIT));
     m_connect.OnUpdateFinished(0x39);
