@@ -17,6 +17,7 @@
 #include "model/ParamTable.h"
 #include "platform/LinkLock.h"
 #include "tests/support/LinkRig.h"
+#include "tests/support/WaitBound.h"
 
 using namespace std::chrono_literals;
 
@@ -60,7 +61,7 @@ TEST(DeviceSettingsThreads, EditsReachTheProcessorWhileTheWorkerSendsAndStoresTh
     ASSERT_TRUE(rig.Open());
     rig.Start();
 
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;  // only a failing loop takes it
     constexpr std::size_t kWritesWanted = 20;
     for (int i = 0;; ++i) {
         Write(ParamId::MasterVolume, i % 67);
@@ -137,7 +138,7 @@ TEST(DeviceSettingsThreads, TheirSettersNeverWaitForTheLinkLock)
     bool bInTime = false;
     {
         std::unique_lock lock(mutex);
-        bInTime = edited.wait_for(lock, 10s, [&] { return bEdited; });
+        bInTime = edited.wait_for(lock, kWaitBound, [&] { return bEdited; });
     }
     transaction.unlock();
     ui.join();

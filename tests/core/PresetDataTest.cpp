@@ -19,6 +19,7 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/PresetDataFixture.h"
+#include "tests/support/WaitBound.h"
 
 namespace {
 
@@ -657,7 +658,7 @@ TEST_F(PresetData, SettersNeverWaitForTheLinkLock)
     bool bInTime = false;
     {
         std::unique_lock lock(mutex);
-        bInTime = edited.wait_for(lock, std::chrono::seconds(10), [&] { return bEdited; });
+        bInTime = edited.wait_for(lock, kWaitBound, [&] { return bEdited; });
     }
     transaction.unlock();
     ui.join();
