@@ -194,7 +194,7 @@ int CSerialPort::GetWriteBufferSize() const
 
 int CSerialPort::WaitForEvents(milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = m_pReplyClock->Now() + timeout;
     for (;;) {
         if (m_hShutdownEvent.IsSet())
             return SERIAL_SHUTDOWN;
@@ -202,7 +202,7 @@ int CSerialPort::WaitForEvents(milliseconds timeout)
             return SERIAL_WRITE;
         if (m_hCommEvent.IsSet())
             return SERIAL_COMM;
-        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - m_pReplyClock->Now());
         if (left.count() <= 0)
             return -1;
         switch (m_device.WaitReadable(left)) {

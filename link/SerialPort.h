@@ -22,6 +22,7 @@
 #include "platform/Event.h"
 #include "platform/Message.h"
 #include "platform/SerialDevice.h"
+#include "platform/WaitClock.h"
 
 // Comm events the port is asked to watch (the values of the system the transport came from).
 constexpr unsigned EV_RXCHAR = 0x0001;
@@ -54,6 +55,10 @@ public:
     int ClosePort();
 
     void SetSerialEvent(int nEvent);
+    // The clock a transaction's reply time-outs are counted on, the steady clock's by default; set
+    // before StartMonitoring. The thread looks at it again whenever the line wakes it, and at the
+    // latest once as much real time has passed as the clock showed left.
+    void SetReplyClock(IWaitClock& clock) { m_pReplyClock = &clock; }
     SerialDcb GetDCB() const;
     unsigned GetCommEvents() const;
     int GetWriteBufferSize() const;
@@ -84,6 +89,7 @@ private:
     CManualEvent m_hWriteEvent;
     CManualEvent m_hCommEvent;
     CManualEvent m_hResumeEvent;
+    IWaitClock* m_pReplyClock = &SteadyWaitClock();
     CSerialDevice m_device;
     SerialTimeouts m_timeouts;
     SerialDcb m_dcb;

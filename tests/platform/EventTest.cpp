@@ -2,23 +2,30 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "platform/Event.h"
 #include "tests/support/ManualWaitClock.h"
+#include "tests/support/WaitBound.h"
 
 using namespace std::chrono_literals;
 
+// The waiter waits on a clock that stands still, so only the event ends its wait, and it is found
+// waiting before the event is set.
 TEST(ManualEvent, StaysSetUntilResetAndWakesAWaiter)
 {
     CManualEvent ev;
     EXPECT_FALSE(ev.Wait(0ms));
-    std::thread setter([&] {
-        std::this_thread::sleep_for(20ms);
-        ev.Set();
-    });
-    EXPECT_TRUE(ev.Wait(5s));
-    setter.join();
+    CManualWaitClock clock;
+    auto waited = std::async(std::launch::async, [&] { return WaitAny({&ev}, kWaitBound, clock); });
+    EXPECT_TRUE(clock.WaitForWaiters());
+    ev.Set();
+    const bool bWoken = waited.wait_for(kWaitBound) == std::future_status::ready;
+    if (!bWoken)
+        clock.Advance(kWaitBound);  // lets the wait end
+    EXPECT_TRUE(bWoken);
+    EXPECT_EQ(waited.get(), 0);
     EXPECT_TRUE(ev.Wait(0ms));  // manual reset: still set
     ev.Reset();
     EXPECT_FALSE(ev.IsSet());

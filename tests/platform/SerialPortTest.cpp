@@ -1,4 +1,5 @@
 // The serial transport over a pseudo-terminal pair, with the processor emulator at the far end.
+// The port's reply time-outs run on a clock the test moves, so none passes unless a test lets it.
 #include <gtest/gtest.h>
 
 #include <termios.h>
@@ -21,14 +22,17 @@
 #include "tests/support/EmulatorSerialLine.h"
 #include "tests/support/FakeTtyTree.h"
 #include "tests/support/FrameBytes.h"
+#include "tests/support/ManualWaitClock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/WaitBound.h"
 
 namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr WndHandle VIEW = 7;
+constexpr auto kReplyTimeout = 500ms;  // the port's for a frame that ends no batch
 
 
 class SerialTransport : public testing::Test {
@@ -42,6 +46,7 @@ protected:
         g_pNotifyWnd = VIEW;
         m_cmd.SetNotifyWnd(VIEW);
         g_hSendDone.Reset();
+        m_port.SetReplyClock(m_clock);
     }
     void TearDown() override
     {
@@ -70,13 +75,55 @@ protected:
     }
 
     // Then takes the link lock once, so the worker has finished what it did around the post.
-    bool WaitForPost(unsigned nMsg, std::chrono::milliseconds timeout)
+    bool WaitForPost(unsigned nMsg)
     {
-        const bool bPosted = m_posted.WaitFor(nMsg, 1, timeout);
+        const bool bPosted = m_posted.WaitFor(nMsg, 1, kWaitBound);
         std::lock_guard lock(g_csLink);
         return bPosted;
     }
 
+    // Once the processor has taken the nth request, waits for the port's wait for its reply: the
+    // port reads its clock only in that wait, so a reading after the request was taken shows the
+    // wait has taken its deadline.
+    void WaitForTheReplyWait(std::size_t nRequest)
+    {
+        ASSERT_TRUE(m_emulator.WaitForRequests(nRequest, kWaitBound));
+        ASSERT_TRUE(m_clock.WaitForReadingAfter(m_clock.Readings()));
+    }
+
+    // Lets the reply time-out of the port's wait pass. The first reading after the move finds the
+    // time out; the second is the deadline of the next wait, begun once the port has done what the
+    // time-out asks (not for the time-out that ends the link: wait for its post).
+    void TimeOut(bool bEndsTheLink = false)
+    {
+        const std::size_t nReadings = m_clock.Advance(kReplyTimeout);
+        if (!bEndsTheLink) {
+            ASSERT_TRUE(m_clock.WaitForReadingAfter(nReadings + 1));
+        }
+    }
+
+    // Every request the processor took from the port. The port is closed, and a frame written on
+    // the line after it reaches the processor after everything the port wrote.
+    std::vector<EmuRequest> TakenFromThePort()
+    {
+        m_port.ClosePort();
+        const std::vector<BYTE> mark = ReplyFrame(0xA2, 0, 9, 0xCC, 0, std::vector<BYTE>(8));  // the handshake
+        CSerialDevice device;
+        EXPECT_EQ(device.Open(m_line.PortPath()), LinkError::None);
+        EXPECT_EQ(device.Write(mark), LinkError::None);
+        std::vector<EmuRequest> log = m_emulator.Log();
+        while (log.empty() || log.back().bytes != mark) {
+            if (!m_emulator.WaitForRequests(log.size() + 1, kWaitBound)) {
+                ADD_FAILURE() << "the mark after the port's frames never reached the processor";
+                return log;
+            }
+            log = m_emulator.Log();
+        }
+        log.pop_back();
+        return log;
+    }
+
+    CManualWaitClock m_clock;
     CMessageRecorder m_posted;
     CMessageBoxRecorder m_boxes;
     CKTVCommand m_cmd;
@@ -100,11 +147,11 @@ TEST_F(SerialTransport, FrameGoesOutAt57600EightNOneAndTheReplyIsDispatchedByteB
     EXPECT_TRUE(m_port.GetDCB().bRtsOn);
 
     Send(MakeReadSystemFrame(SYS_VERSION, 0));
-    ASSERT_TRUE(g_hSendDone.Wait(3s));
+    ASSERT_TRUE(g_hSendDone.Wait(kWaitBound));
 
     // The version read as the protocol lays it out: class A2, device 1, block 9, item 4, an
     // 8-byte zero payload, XOR A2^01^09^04^08 = A6, end byte.
-    const auto log = m_emulator.Log();
+    const auto log = TakenFromThePort();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(HexText(log[0].bytes.data(), static_cast<int>(log[0].bytes.size())),
               HexText(HexBytes("6B6B6BEE A2 01 00 09 04 00 00 00 08 00 0000000000000000 A6 AA").data(), 24));
@@ -122,9 +169,9 @@ TEST_F(SerialTransport, FramesFollowEachOtherOnOneOpenPort)
     for (int i = 0; i < 3; ++i) {
         g_hSendDone.Reset();
         Send(MakeReadSystemFrame(SYS_MASTER, 0));
-        ASSERT_TRUE(g_hSendDone.Wait(3s)) << "frame " << i;
+        ASSERT_TRUE(g_hSendDone.Wait(kWaitBound)) << "frame " << i;
     }
-    EXPECT_EQ(m_emulator.Log().size(), 3u);
+    EXPECT_EQ(TakenFromThePort().size(), 3u);
     std::lock_guard lock(g_csLink);
     EXPECT_EQ(m_cmd.GetQueueCount(), 0);
 }
@@ -136,9 +183,15 @@ TEST_F(SerialTransport, RetryLadderEndsInSerialLinkFailure)
     m_emulator.InjectFault(EmuFault::Drop, EMU_ALWAYS);
     Open();
     Send(MakeReadSystemFrame(SYS_STATUS, 0));
-    ASSERT_TRUE(WaitForPost(WM_LINK_FAILED, 5s));
+    WaitForTheReplyWait(1);
+    TimeOut();
+    TimeOut();
+    ASSERT_TRUE(m_emulator.WaitForRequests(2, kWaitBound));
+    TimeOut();
+    TimeOut(true);
+    ASSERT_TRUE(WaitForPost(WM_LINK_FAILED));
+    EXPECT_EQ(TakenFromThePort().size(), 2u);
     std::lock_guard lock(g_csLink);
-    EXPECT_EQ(m_emulator.Log().size(), 2u);
     ASSERT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
     for (const auto& msg : m_posted.Posted())
         if (msg.nMsg == WM_LINK_FAILED) {
@@ -156,20 +209,24 @@ TEST_F(SerialTransport, ReplyThatNeverChecksOutEndsTheLinkAfterFourWrites)
     m_emulator.InjectFault(EmuFault::CorruptCheck, EMU_ALWAYS);
     Open();
     Send(MakeReadSystemFrame(SYS_STATUS, 0));
-    ASSERT_TRUE(WaitForPost(WM_LINK_FAILED, 5s));
-    EXPECT_EQ(m_emulator.Log().size(), 4u);
+    ASSERT_TRUE(WaitForPost(WM_LINK_FAILED));
     EXPECT_TRUE(m_boxes.shown.empty());
     m_port.ClosePort();
     EXPECT_FALSE(m_port.IsThreadAlive());
+    EXPECT_EQ(TakenFromThePort().size(), 4u);
 }
 
+// The reply is held on the line until the first time-out has passed and the port waits again.
 TEST_F(SerialTransport, OneLateReplyIsStillTaken)
 {
-    m_emulator.InjectFault(EmuFault::Late, 1, {}, 700ms);
+    m_line.HoldReplies();
     Open();
     Send(MakeReadSystemFrame(SYS_VERSION, 0));
-    ASSERT_TRUE(g_hSendDone.Wait(4s));
-    EXPECT_EQ(m_emulator.Log().size(), 1u);
+    WaitForTheReplyWait(1);
+    TimeOut();
+    m_line.ReleaseReplies();
+    ASSERT_TRUE(g_hSendDone.Wait(kWaitBound));
+    EXPECT_EQ(TakenFromThePort().size(), 1u);
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
 }
 
@@ -197,7 +254,7 @@ TEST_F(SerialTransport, PortCanBeReopenedAndIsNotShared)
     ASSERT_EQ(m_port.InitPort(VIEW, m_line.PortPath(), 57600, 'N', 8, 1, EV_RXCHAR, 512), 1);
     ASSERT_EQ(m_port.StartMonitoring(), 1);
     Send(MakeReadSystemFrame(SYS_VERSION, 0));
-    EXPECT_TRUE(g_hSendDone.Wait(3s));
+    EXPECT_TRUE(g_hSendDone.Wait(kWaitBound));
     m_port.ClosePort();
     EXPECT_EQ(other.Open(m_line.PortPath()), LinkError::None);
 }

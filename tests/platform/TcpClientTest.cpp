@@ -4,10 +4,14 @@
 
 #include "platform/TcpClient.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/WaitBound.h"
 
 using namespace std::chrono_literals;
 
 namespace {
+// For what must come on the loopback: a connection, its refusal, its end.
+constexpr TcpTimeouts kPatient{kWaitBound, kWaitBound, kWaitBound};
+
 std::uint16_t FreePort()
 {
     CLoopbackPeer listener;
@@ -18,7 +22,7 @@ std::uint16_t FreePort()
 TEST(TcpClient, ConnectFailuresAreNamed)
 {
     CTcpClient client;
-    EXPECT_EQ(client.Connect("127.0.0.1", FreePort()), LinkError::Refused);
+    EXPECT_EQ(client.Connect("127.0.0.1", FreePort(), kPatient), LinkError::Refused);
     for (const char* address : {"", "10.10.100", "10.10.100.254.1", "localhost", "-c"})
         EXPECT_EQ(client.Connect(address, 8899), LinkError::BadAddress) << address;
     EXPECT_FALSE(client.IsOpen());
@@ -31,7 +35,7 @@ TEST(TcpClient, ASilentPeerIsATimeOut)
 {
     CLoopbackPeer listener;
     CTcpClient client;
-    ASSERT_EQ(client.Connect("127.0.0.1", listener.nPort, {1000ms, 1000ms, 100ms}), LinkError::None);
+    ASSERT_EQ(client.Connect("127.0.0.1", listener.nPort, {kWaitBound, kWaitBound, 100ms}), LinkError::None);
     listener.Accept();
     std::uint8_t buffer[16];
     const TcpReceived received = client.Receive(buffer);
@@ -43,7 +47,7 @@ TEST(TcpClient, APeerThatClosedIsClosedNeverZeroBytesNorASignal)
 {
     CLoopbackPeer listener;
     CTcpClient client;
-    ASSERT_EQ(client.Connect("127.0.0.1", listener.nPort), LinkError::None);
+    ASSERT_EQ(client.Connect("127.0.0.1", listener.nPort, kPatient), LinkError::None);
     listener.Accept();
     listener.CloseClient();
 
@@ -54,7 +58,8 @@ TEST(TcpClient, APeerThatClosedIsClosedNeverZeroBytesNorASignal)
     // The first send may still be taken by the stack; a later one meets the reset. None of them
     // may raise SIGPIPE, which would end this test program.
     LinkError error = LinkError::None;
-    for (int i = 0; i < 50 && error == LinkError::None; ++i) {
+    for (const auto limit = std::chrono::steady_clock::now() + kWaitBound;
+         error == LinkError::None && std::chrono::steady_clock::now() < limit;) {
         error = client.Send(buffer);
         std::this_thread::sleep_for(5ms);
     }

@@ -17,6 +17,9 @@ using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
+// For what must come on the loopback: the connection, a reply, its end.
+constexpr TcpTimeouts kPatient{kWaitBound, kWaitBound, kWaitBound};
+
 Bytes ReadRequest(std::uint8_t preset, std::uint8_t block, std::uint8_t index, std::uint8_t sub = 0)
 {
     return Framed({0xA2, 0x01, preset, block, index, sub, 0x00, 0x00, 0x08, 0x00, 0, 0, 0, 0, 0, 0, 0, 0});
@@ -45,6 +48,9 @@ public:
     virtual LinkError ReceivePiece(Bytes& bytes, std::chrono::milliseconds timeout) = 0;
     // Makes the emulator send its replies in several pieces (HID always does beyond 64 bytes).
     virtual void SplitReplies() {}
+    // Replies wait on the way until let go.
+    virtual void HoldReplies() = 0;
+    virtual void ReleaseReplies() = 0;
 
     // Receives pieces until `count` bytes are in; the bytes after them must be report padding.
     LinkError Receive(std::size_t count, Bytes& reply, int* pPieces = nullptr,
@@ -90,6 +96,8 @@ public:
         }
         return LinkError::None;
     }
+    void HoldReplies() override { backend.HoldReplies(); }
+    void ReleaseReplies() override { backend.ReleaseReplies(); }
     LinkError ReceivePiece(Bytes& bytes, std::chrono::milliseconds timeout) override
     {
         HidReport report{};
@@ -110,22 +118,31 @@ class CTcpWay final : public CWay {
 public:
     CTcpWay() : server(emulator)
     {
-        EXPECT_EQ(client.Connect("127.0.0.1", server.Port()), LinkError::None);
+        EXPECT_EQ(client.Connect("127.0.0.1", server.Port(), kPatient), LinkError::None);
     }
     LinkError Send(const Bytes& frame) override { return client.Send(frame); }
     LinkError ReceivePiece(Bytes& bytes, std::chrono::milliseconds timeout) override
     {
         client.SetReceiveTimeout(timeout);
         std::uint8_t buffer[400];
-        const TcpReceived received = client.Receive(buffer);
+        const TcpReceived received = client.Receive(std::span(buffer, nReceive));
         if (received.error == LinkError::None)
             bytes.insert(bytes.end(), buffer, buffer + received.nCount);
         return received.error;
     }
-    void SplitReplies() override { server.SplitReplies(100, 20ms); }
+    // A receive takes at most a piece, so a reply longer than one takes several receives however
+    // its pieces fall in time.
+    void SplitReplies() override
+    {
+        server.SplitReplies(100, 20ms);
+        nReceive = 100;
+    }
+    void HoldReplies() override { server.HoldReplies(); }
+    void ReleaseReplies() override { server.ReleaseReplies(); }
 
     CEmulatorTcpServer server;
     CTcpClient client;
+    std::size_t nReceive = 400;
 };
 
 struct WayKind {
@@ -257,15 +274,18 @@ TEST_P(TransportChecks, FaultSwitchesShowAsTheLinkSeesThem)
     ASSERT_EQ(way().Send(ReadRequest(0, 9, 0xCC)), LinkError::None);
     ASSERT_EQ(way().Receive(17, reply), LinkError::None);
     EXPECT_EQ(reply[4], 0x53);
+    EXPECT_EQ(reply[8], 0xCC);  // replies come in order: none came for the version read dropped
     EXPECT_EQ(emulator.Log().back().answer, EmuAnswer::Data);
 }
 
+// The reply is held until the first receive has timed out.
 TEST_P(TransportChecks, ALateReplyTimesOutFirstAndArrivesLater)
 {
-    way().emulator.InjectFault(EmuFault::Late, 1, {}, 400ms);
+    way().HoldReplies();
     ASSERT_EQ(way().Send(ReadRequest(0, 9, 0xCC)), LinkError::None);
     Bytes reply;
     EXPECT_EQ(way().Receive(17, reply, nullptr, 50ms), LinkError::TimedOut);
+    way().ReleaseReplies();
     ASSERT_EQ(way().Receive(17, reply), LinkError::None);
     EXPECT_EQ(reply[4], 0x53);
     EXPECT_EQ(reply[8], 0xCC);
@@ -291,14 +311,14 @@ TEST(EmulatorTcpServer, TheWifiModuleDropsItsClientOnAResetAndTakesTheNext)
     CProcessorEmulator emulator;
     CEmulatorTcpServer server(emulator);
     CTcpClient client;
-    ASSERT_EQ(client.Connect("127.0.0.1", server.Port()), LinkError::None);
+    ASSERT_EQ(client.Connect("127.0.0.1", server.Port(), kPatient), LinkError::None);
     ASSERT_EQ(client.Send(Framed({0xA1, 0x01, 0x00, 0x09, 0x41, 0x00, 0x00, 0x00, 0x08, 0x00, 0, 0, 0, 0, 0, 0, 0, 0})),
               LinkError::None);
     std::uint8_t buffer[64];
     EXPECT_EQ(client.Receive(buffer).error, LinkError::Closed);  // reset: no answer
     EXPECT_EQ(emulator.State().nWifiResets, 1);
 
-    ASSERT_EQ(client.Connect("127.0.0.1", server.Port()), LinkError::None);
+    ASSERT_EQ(client.Connect("127.0.0.1", server.Port(), kPatient), LinkError::None);
     ASSERT_EQ(client.Send(ReadRequest(0, 9, 0xCC)), LinkError::None);
     const TcpReceived received = client.Receive(buffer);
     ASSERT_EQ(received.error, LinkError::None);

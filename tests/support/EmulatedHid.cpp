@@ -9,6 +9,10 @@
 
 using Clock = std::chrono::steady_clock;
 
+namespace {
+constexpr Clock::time_point kHeld = Clock::time_point::max();  // a reply's arrival until it is let go
+}  // namespace
+
 struct CEmulatedHidBackend::Port {
     std::string strPath;
     HidDeviceId id;
@@ -49,7 +53,7 @@ public:
             port.pEmulator->Receive(report.subspan<1>());
             for (const auto& frame : port.assembler.Feed(report.subspan<1>())) {
                 const EmuOutput output = port.pEmulator->Handle(frame);
-                const Clock::time_point due = Clock::now() + output.delay;
+                const Clock::time_point due = m_backend.m_bHoldReplies ? kHeld : Clock::now() + output.delay;
                 for (std::size_t i = 0; i < output.bytes.size(); i += HID_REPORT_DATA) {
                     HidReport piece{};
                     const std::size_t n = std::min(HID_REPORT_DATA, output.bytes.size() - i);
@@ -127,6 +131,25 @@ void CEmulatedHidBackend::Unplug(const std::string& strPath)
     }
     if (m_hNotify != 0)
         PostDeviceChange(m_hNotify, DBT_DEVICEREMOVECOMPLETE, strPath);
+}
+
+void CEmulatedHidBackend::ReleaseReplies()
+{
+    std::vector<std::shared_ptr<Port>> ports;
+    {
+        std::lock_guard lock(m_mutex);
+        m_bHoldReplies = false;
+        for (const auto& entry : m_ports)
+            ports.push_back(entry.second);
+    }
+    for (const auto& pPort : ports) {
+        std::lock_guard lock(pPort->mutex);
+        const Clock::time_point now = Clock::now();
+        for (auto& report : pPort->input)
+            if (report.first == kHeld)
+                report.first = now;
+        pPort->changed.notify_all();
+    }
 }
 
 void CEmulatedHidBackend::DenyAccess(const std::string& strPath, int nTimes)

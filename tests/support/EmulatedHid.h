@@ -37,6 +37,10 @@ public:
     int OpenAttempts(const std::string& strPath) const;
     // Where and how late a device that re-enumerates comes back (default: the same path, at once).
     void SetReenumeration(const std::string& strNewPath, std::chrono::milliseconds delay);
+    // Replies to the reports written from now on wait on the bus until ReleaseReplies, then arrive
+    // in their order.
+    void HoldReplies() { m_bHoldReplies = true; }
+    void ReleaseReplies();
     // Runs each time a device has left the bus to come back, on the thread that read its last
     // reply, no lock held: what happens on the bus while it is away.
     void SetOnReenumerate(std::function<void(const std::string& strPath)> fnOnLeave);
@@ -49,6 +53,7 @@ public:
     void Reenumerate(const std::string& strPath);
 
 private:
+    friend class CEmulatedHidDevice;
     struct Return {
         std::chrono::steady_clock::time_point due;
         std::string strPath;
@@ -61,6 +66,7 @@ private:
     void PlugReturnedDevices();
 
     std::atomic<WndHandle> m_hNotify;
+    std::atomic<bool> m_bHoldReplies{false};
     mutable std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<Port>> m_ports;
     std::vector<Return> m_returns;

@@ -27,7 +27,11 @@ CEmulatorSerialLine::CEmulatorSerialLine(CProcessorEmulator& emulator) : m_emula
 
 CEmulatorSerialLine::~CEmulatorSerialLine()
 {
-    m_bStop = true;
+    {
+        std::lock_guard lock(m_holdMutex);
+        m_bStop = true;
+    }
+    m_released.notify_all();
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(m_wakeFd, &one, sizeof one);
     m_thread.join();
@@ -40,6 +44,21 @@ bool CEmulatorSerialLine::GetLineSettings(termios& tio) const
 {
     // On a pseudo-terminal the master reports the slave's settings.
     return tcgetattr(m_masterFd, &tio) == 0;
+}
+
+void CEmulatorSerialLine::HoldReplies()
+{
+    std::lock_guard lock(m_holdMutex);
+    m_bHeld = true;
+}
+
+void CEmulatorSerialLine::ReleaseReplies()
+{
+    {
+        std::lock_guard lock(m_holdMutex);
+        m_bHeld = false;
+    }
+    m_released.notify_all();
 }
 
 void CEmulatorSerialLine::Run()
@@ -56,6 +75,10 @@ void CEmulatorSerialLine::Run()
         for (const auto& frame : assembler.Feed(std::span(buffer, static_cast<std::size_t>(count)))) {
             const EmuOutput output = m_emulator.Handle(frame);
             std::this_thread::sleep_for(output.delay);
+            {
+                std::unique_lock lock(m_holdMutex);
+                m_released.wait(lock, [this] { return !m_bHeld || m_bStop; });
+            }
             for (const std::uint8_t by : output.bytes) {
                 [[maybe_unused]] const ssize_t sent = write(m_masterFd, &by, 1);
                 std::this_thread::sleep_for(kByteGap);

@@ -6,6 +6,8 @@
 // while the editor closes and reopens its port.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -24,6 +26,10 @@ public:
     const std::string& PortPath() const { return m_strSlavePath; }
     // The line settings the editor's side has now.
     bool GetLineSettings(termios& tio) const;
+    // Replies to the requests taken from now on wait on the line until ReleaseReplies, then go in
+    // their order.
+    void HoldReplies();
+    void ReleaseReplies();
 
 private:
     void Run();
@@ -34,5 +40,8 @@ private:
     int m_wakeFd = -1;
     std::string m_strSlavePath;
     std::atomic<bool> m_bStop{false};
+    std::mutex m_holdMutex;
+    std::condition_variable m_released;
+    bool m_bHeld = false;  // m_holdMutex
     std::thread m_thread;
 };

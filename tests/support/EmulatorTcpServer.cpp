@@ -87,6 +87,23 @@ bool CEmulatorTcpServer::Pause(std::chrono::milliseconds time) const
     }
 }
 
+void CEmulatorTcpServer::ReleaseReplies()
+{
+    m_bHoldReplies = false;
+    Wake(m_wakeFd);
+}
+
+bool CEmulatorTcpServer::AwaitRelease() const
+{
+    while (m_bHoldReplies) {
+        if (m_bStop || m_bDropClient)
+            return false;
+        pollfd pfd{m_wakeFd, POLLIN, 0};
+        poll(&pfd, 1, -1);
+    }
+    return true;
+}
+
 void CEmulatorTcpServer::Serve(int fd, const EmuOutput& output)
 {
     std::size_t nPiece = 0;
@@ -157,7 +174,7 @@ void CEmulatorTcpServer::Run()
                 drop();  // a reset WiFi module answers nothing and drops its client
                 break;
             }
-            if (!Pause(output.delay))
+            if (!Pause(output.delay) || !AwaitRelease())
                 break;
             Serve(m_client, output);
             if (!output.bytes.empty() && m_bResetAfterReply.exchange(false)) {

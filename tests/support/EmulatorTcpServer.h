@@ -28,6 +28,9 @@ public:
     // Resets the connection (an abortive close) once the next reply is sent: the client's next
     // send fails.
     void ResetAfterNextReply() { m_bResetAfterReply = true; }
+    // Replies to the requests taken from now on wait until ReleaseReplies, then go in their order.
+    void HoldReplies() { m_bHoldReplies = true; }
+    void ReleaseReplies();
     // Every connection made to it and every byte sent to it so far has been taken: accepted,
     // gathered and answered. Once the client has stopped, nothing more of it is on its way.
     bool AllTaken();
@@ -36,6 +39,7 @@ private:
     void Run();
     void Serve(int fd, const EmuOutput& output);
     bool Pause(std::chrono::milliseconds time) const;  // false when the server is stopping
+    bool AwaitRelease() const;  // likewise
 
     CProcessorEmulator& m_emulator;
     int m_listenFd = -1;
@@ -45,6 +49,7 @@ private:
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bDropClient{false};
     std::atomic<bool> m_bResetAfterReply{false};
+    std::atomic<bool> m_bHoldReplies{false};
     std::mutex m_mutex;
     std::mutex m_takeMutex;  // held while a connection or bytes are taken
     int m_client = -1;       // the connection served (m_takeMutex)

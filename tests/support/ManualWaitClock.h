@@ -4,6 +4,8 @@
 // the test can wait until the worker waits on it again, which shows that the worker has done all
 // that was due by the time the clock shows: what it has not done then, it does not do until the
 // clock moves. Every mutex and condition variable a worker waits with must outlive the moves.
+// A worker that only reads the clock and waits on something else (a line) is told waiting by its
+// readings instead: see WaitForReadingAfter.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +20,8 @@ public:
     Clock::time_point Now() override
     {
         std::lock_guard lock(m_mutex);
+        ++m_nReadings;
+        m_waitsChanged.notify_all();
         return m_now;
     }
     void WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& changed,
@@ -30,13 +34,16 @@ public:
         Block(lock, changed, nullptr);
     }
 
-    // Lets `span` pass: every waiter wakes and looks at the clock again.
-    void Advance(Clock::duration span)
+    // Lets `span` pass: every waiter wakes and looks at the clock again. Returns the readings
+    // before the move: every later one shows the clock moved.
+    std::size_t Advance(Clock::duration span)
     {
         std::vector<Waiter> woken;
+        std::size_t nReadings = 0;
         {
             std::lock_guard lock(m_mutex);
             m_now += span;
+            nReadings = m_nReadings;
             woken.swap(m_waiters);
             m_waitsChanged.notify_all();
         }
@@ -46,6 +53,21 @@ public:
             { std::lock_guard lock(*waiter.pMutex); }
             waiter.pChanged->notify_all();
         }
+        return nReadings;
+    }
+    // The times the clock has been read.
+    std::size_t Readings()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_nReadings;
+    }
+    // Waits until the clock has been read more than nReadings times. A worker that reads it only
+    // in a wait, for the wait's deadline and whenever it looks again, has begun a wait by a reading
+    // after the test saw what it did before; false when no reading came within the time.
+    bool WaitForReadingAfter(std::size_t nReadings, std::chrono::milliseconds timeout = kWaitBound)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_waitsChanged.wait_for(lock, timeout, [&] { return m_nReadings > nReadings; });
     }
     // Waits until nWaiters threads wait on this clock; false when they did not within the time.
     bool WaitForWaiters(std::size_t nWaiters = 1, std::chrono::milliseconds timeout = kWaitBound)
@@ -81,5 +103,6 @@ private:
     std::condition_variable m_waitsChanged;
     Clock::time_point m_now{};
     int m_nLastId = 0;
+    std::size_t m_nReadings = 0;
     std::vector<Waiter> m_waiters;  // blocked until they are notified or the clock moves
 };
