@@ -2,8 +2,10 @@
 // failure off as bytes, and the link check with the real adapters and ping on the loopback.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include "link/LinkState.h"
 #include "link/Net_Socket.h"
@@ -13,6 +15,7 @@
 #include "tests/support/FakePing.h"
 #include "tests/support/FrameBytes.h"
 #include "tests/support/LinkRig.h"
+#include "tests/support/ManualWaitClock.h"
 #include "tests/support/MessageRecorder.h"
 
 using namespace std::chrono_literals;
@@ -43,7 +46,37 @@ protected:
         options.checkPeriod = 50ms;
         options.checkPause = 50ms;
         options.tcp.receive = 200ms;
+        options.ping.bound = kWaitBound;  // a ping that answers is never given up on a busy machine
         return options;
+    }
+    // Stops the check on a thread of its own and waits for the stop to return, with the check's
+    // clock standing still. When it does not, the clock lets the check's pause pass, so the stop
+    // can end; false then.
+    static bool StopsWhileTheClockStandsStill(CNet_Socket& net, CManualWaitClock& clock, int bKeepThread,
+                                             std::chrono::milliseconds pause)
+    {
+        std::atomic<bool> bStopped{false};
+        std::thread stopper([&] {
+            net.StopLinkCheck(bKeepThread);
+            bStopped = true;
+        });
+        const bool bInTime = WaitUntil([&] { return bStopped.load(); });
+        if (!bInTime)
+            clock.Advance(pause);
+        stopper.join();
+        return bInTime;
+    }
+    // Arms the check and lets its period pass on its clock until check nCheck has begun: it
+    // pauses then, the adapters not reaching the processor, and waits on the clock.
+    static bool PausesInCheck(CNet_Socket& net, CManualWaitClock& clock, std::chrono::milliseconds period, int nCheck)
+    {
+        net.StartLinkCheck();
+        while (net.LinkChecksBegun() < nCheck) {
+            if (!clock.WaitForWaiters())
+                return false;
+            clock.Advance(period);
+        }
+        return clock.WaitForWaiters();
     }
 
     CMessageRecorder m_posted;
@@ -69,6 +102,7 @@ TEST_F(NetSocket, AClosedConnectionIsAnErrorNeverAByteCount)
     int nCount = 0;
     EXPECT_EQ(net.Receive(nCount), LinkError::TimedOut);
     EXPECT_EQ(nCount, -1);
+    ASSERT_EQ(net.SetReceiveTimeout(kWaitBound), 1);  // what must come now is never taken for lost
 
     const std::vector<BYTE> poll = Framed({0xA2, 0x01, 0, 0x09, 0x03, 0, 0, 0, 0x08, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     ASSERT_EQ(net.Send(poll.data(), static_cast<int>(poll.size())), 1);
@@ -123,37 +157,38 @@ TEST_F(NetSocket, AFinishedFirmwareUpdateIsGivenTimeBeforeTheProcessorIsOffered)
     EXPECT_EQ(g_bUpdateFinished, 0);
 }
 
+// The stop ends the check's pause: on a clock that stands still the pause never ends by itself.
 TEST_F(NetSocket, StoppingTheCheckEndsItsPausesAtOnce)
 {
+    CManualWaitClock clock;  // outlives the network object, whose check waits on it
     CNetOptions options = QuickCheck();
     options.checkPause = 10s;
     options.adapters = [] { return std::vector<NetAdapter>{}; };
+    options.pCheckClock = &clock;
     CNet_Socket net(options);
-    net.StartLinkCheck();
-    ASSERT_TRUE(WaitUntil([&] { return net.LinkChecksBegun() >= 1; }));  // the check pauses now
-    const auto start = std::chrono::steady_clock::now();
-    net.StopLinkCheck(0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    ASSERT_TRUE(PausesInCheck(net, clock, options.checkPeriod, 1));
+    EXPECT_TRUE(StopsWhileTheClockStandsStill(net, clock, 0, options.checkPause));
+    EXPECT_FALSE(net.IsLinkCheckRunning());
 }
 
 // The view stops the check right after a network connect and waits for it: the wait ends when
-// the check does, with no polling step (which used to keep the read-back waiting 50 ms).
+// the check does, with no step of its own on the check's clock (a polling step used to keep the
+// read-back waiting 50 ms). The check is stopped in its pause and started again, five times.
 TEST_F(NetSocket, StoppingTheCheckWaitsOnlyForTheCheckToEnd)
 {
+    CManualWaitClock clock;  // outlives the network object, whose check waits on it
     CNetOptions options = QuickCheck();
     options.checkPeriod = 10ms;
     options.checkPause = 10s;
     options.adapters = [] { return std::vector<NetAdapter>{}; };
+    options.pCheckClock = &clock;
     CNet_Socket net(options);
-    auto fastest = std::chrono::steady_clock::duration::max();
     for (int i = 1; i <= 5; ++i) {
-        net.StartLinkCheck();
-        ASSERT_TRUE(WaitUntil([&] { return net.LinkChecksBegun() >= i; }));  // the check pauses now
-        const auto start = std::chrono::steady_clock::now();
-        net.StopLinkCheck(1);
-        fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(PausesInCheck(net, clock, options.checkPeriod, i));
+        ASSERT_TRUE(StopsWhileTheClockStandsStill(net, clock, 1, options.checkPause));
+        EXPECT_FALSE(net.IsLinkCheckRunning());
     }
-    EXPECT_LT(fastest, 25ms);
 }
 
 }  // namespace
