@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 
 #include "link/LinkState.h"
@@ -66,19 +67,6 @@ protected:
         stopper.join();
         return bInTime;
     }
-    // Arms the check and lets its period pass on its clock until check nCheck has begun: it
-    // pauses then, the adapters not reaching the processor, and waits on the clock.
-    static bool PausesInCheck(CNet_Socket& net, CManualWaitClock& clock, std::chrono::milliseconds period, int nCheck)
-    {
-        net.StartLinkCheck();
-        while (net.LinkChecksBegun() < nCheck) {
-            if (!clock.WaitForWaiters())
-                return false;
-            clock.Advance(period);
-        }
-        return clock.WaitForWaiters();
-    }
-
     CMessageRecorder m_posted;
     CProcessorEmulator m_emulator;
     CEmulatorTcpServer m_server;
@@ -162,31 +150,52 @@ TEST_F(NetSocket, StoppingTheCheckEndsItsPausesAtOnce)
 {
     CManualWaitClock clock;  // outlives the network object, whose check waits on it
     CNetOptions options = QuickCheck();
+    options.checkPeriod = 0ms;  // the check begins as soon as it is started
     options.checkPause = 10s;
     options.adapters = [] { return std::vector<NetAdapter>{}; };
     options.pCheckClock = &clock;
     CNet_Socket net(options);
-    ASSERT_TRUE(PausesInCheck(net, clock, options.checkPeriod, 1));
+    net.StartLinkCheck();
+    ASSERT_TRUE(WaitUntil([&] { return net.LinkChecksBegun() >= 1; }));
+    ASSERT_TRUE(clock.WaitForWaiters());  // the check pauses, no adapter reaching the processor
     EXPECT_TRUE(StopsWhileTheClockStandsStill(net, clock, 0, options.checkPause));
     EXPECT_FALSE(net.IsLinkCheckRunning());
 }
 
 // The view stops the check right after a network connect and waits for it: the wait ends when
 // the check does, with no step of its own on the check's clock (a polling step used to keep the
-// read-back waiting 50 ms). The check is stopped in its pause and started again, five times.
+// read-back waiting 50 ms). The test holds each check in its look at the adapters until the stop
+// waits for it, five times.
 TEST_F(NetSocket, StoppingTheCheckWaitsOnlyForTheCheckToEnd)
 {
     CManualWaitClock clock;  // outlives the network object, whose check waits on it
+    std::binary_semaphore looking{0}, lookEnds{0};
     CNetOptions options = QuickCheck();
-    options.checkPeriod = 10ms;
-    options.checkPause = 10s;
-    options.adapters = [] { return std::vector<NetAdapter>{}; };
+    options.checkPeriod = 0ms;  // the check begins as soon as it is started
+    options.adapters = [&] {
+        looking.release();
+        lookEnds.acquire();
+        return std::vector<NetAdapter>{};
+    };
     options.pCheckClock = &clock;
     CNet_Socket net(options);
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
-        ASSERT_TRUE(PausesInCheck(net, clock, options.checkPeriod, i));
-        ASSERT_TRUE(StopsWhileTheClockStandsStill(net, clock, 1, options.checkPause));
+        net.StartLinkCheck();
+        ASSERT_TRUE(looking.try_acquire_for(kWaitBound));
+        std::atomic<bool> bStopped{false};
+        std::thread stopper([&] {
+            net.StopLinkCheck(1);
+            bStopped = true;
+        });
+        const bool bWaits = clock.WaitForWaiters();  // the stop, the check being held
+        lookEnds.release();
+        const bool bInTime = WaitUntil([&] { return bStopped.load(); });
+        if (!bInTime)
+            clock.Advance(1h);  // wakes a stop that waits on the clock, so that it can end
+        stopper.join();
+        ASSERT_TRUE(bWaits);
+        ASSERT_TRUE(bInTime) << "the stop did not return when the check ended";
         EXPECT_FALSE(net.IsLinkCheckRunning());
     }
 }
