@@ -908,19 +908,31 @@ TEST_F(NetLink, WithoutAnAdapterInTheSubnetAMissingReplyEndsTheLink)
 }
 
 // A send that fails is followed by a reconnect whatever the subnet (the processor may be reached
-// through a router): the frame goes again on the new connection and the link goes on.
+// through a router): the frame goes again on the new connection and the link goes on. The worker
+// waits between passes on a clock the test moves: the connection is reset while it waits, its
+// last reply read, and its next send fails.
 TEST_F(NetLink, ASendThatFailsReconnectsEvenWithoutAnAdapterInTheSubnet)
 {
-    CLinkTimeouts timeouts = FastLinkTimeouts();
-    timeouts.passPause = 50ms;  // the reset reaches the worker's socket long before its next send
+    CManualWaitClock clock;  // outlives the rig, whose worker waits on it
+    const CLinkTimeouts timeouts = FastLinkTimeouts();
     CLinkRig rig(LinkWay::Net, timeouts, NoAdapterInSubnet(PatientNetOptions()));
+    rig.link.SetIdleClock(clock);
     ASSERT_TRUE(rig.Open());
     rig.Start();
-    ASSERT_TRUE(WaitForPolls(rig.emulator, 2));
-
-    rig.pServer->ResetAfterNextReply();
-    ASSERT_TRUE(WaitUntil([&] { return rig.pServer->Connections() == 2 || m_posted.Count(WM_LINK_FAILED) > 0; }, WAIT));
-    EXPECT_TRUE(WaitForPolls(rig.emulator, rig.emulator.MeterPolls() + 3));
+    // Each move of the clock ends the worker's wait: for the data model's frame (a poll), for the
+    // next pass or in a reconnect.
+    const auto pollsUntil = [&](int nPolls) {
+        while (rig.emulator.MeterPolls() < nPolls && m_posted.Count(WM_LINK_FAILED) == 0) {
+            if (!clock.WaitForWaiters())
+                return false;
+            clock.Advance(timeouts.netReconnectPause);
+        }
+        return true;
+    };
+    ASSERT_TRUE(pollsUntil(2));
+    ASSERT_TRUE(clock.WaitForWaiters());  // the last poll's reply read
+    rig.pServer->ResetConnection();
+    ASSERT_TRUE(pollsUntil(5));
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
     EXPECT_EQ(rig.pServer->Connections(), 2);

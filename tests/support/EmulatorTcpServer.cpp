@@ -73,6 +73,20 @@ void CEmulatorTcpServer::CloseConnection()
     Wake(m_wakeFd);
 }
 
+void CEmulatorTcpServer::ResetConnection()
+{
+    {
+        std::lock_guard lock(m_takeMutex);
+        if (m_client >= 0) {
+            const linger abortive{1, 0};
+            setsockopt(m_client, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+            close(m_client);
+            m_client = -1;
+        }
+    }
+    Wake(m_wakeFd);  // the server polls afresh, without the closed connection
+}
+
 bool CEmulatorTcpServer::Pause(std::chrono::milliseconds time) const
 {
     const auto deadline = std::chrono::steady_clock::now() + time;
@@ -160,12 +174,6 @@ void CEmulatorTcpServer::Run()
             if (!Pause(output.delay))
                 break;
             Serve(m_client, output);
-            if (!output.bytes.empty() && m_bResetAfterReply.exchange(false)) {
-                const linger abortive{1, 0};
-                setsockopt(m_client, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
-                drop();
-                break;
-            }
         }
     }
     std::lock_guard lock(m_takeMutex);

@@ -25,9 +25,9 @@ public:
     void SplitReplies(std::size_t nBytes, std::chrono::milliseconds gap);
     // Closes the current connection, as the module does when it drops a client.
     void CloseConnection();
-    // Resets the connection (an abortive close) once the next reply is sent: the client's next
+    // Resets the current connection now (an abortive close): once this returns, the client's next
     // send fails.
-    void ResetAfterNextReply() { m_bResetAfterReply = true; }
+    void ResetConnection();
     // Every connection made to it and every byte sent to it so far has been taken: accepted,
     // gathered and answered. Once the client has stopped, nothing more of it is on its way.
     bool AllTaken();
@@ -44,7 +44,6 @@ private:
     std::atomic<int> m_nConnections{0};
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bDropClient{false};
-    std::atomic<bool> m_bResetAfterReply{false};
     std::mutex m_mutex;
     std::mutex m_takeMutex;  // held while a connection or bytes are taken
     int m_client = -1;       // the connection served (m_takeMutex)
