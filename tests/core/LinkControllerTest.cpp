@@ -808,7 +808,7 @@ TEST_F(NetLink, AReconnectWhosePingIsLostUsesAnAttemptAndTheLinkGoesOn)
 TEST_F(NetLink, AProcessorThatIsGoneFailsTheLinkWithinTheBound)
 {
     const CLinkTimeouts timeouts = FastLinkTimeouts();
-    CNetOptions net = FastNetOptions();
+    CNetOptions net = PatientNetOptions();  // no poll's reply taken for lost: no reconnect before the module goes
     net.ping.strProgram = FakePing("answers-gone", "ttl=64");
     std::filesystem::remove(net.ping.strProgram + ".args");
     CLinkRig rig(LinkWay::Net, timeouts, net);
@@ -829,22 +829,22 @@ TEST_F(NetLink, AProcessorThatIsGoneFailsTheLinkWithinTheBound)
 }
 
 // A link that loses one reply in 200 and damages one in 311 carries thousands of frames on one
-// link: a frame fails at all four attempts about once in 200 million. Short waits keep it quick.
+// link: a frame fails at all four attempts about once in 200 million. Short pauses keep it quick;
+// the receive time-out, which each lost or damaged reply waits out, is one a busy machine does not
+// outlast three times in a row for one frame.
 TEST_F(NetLink, ALossyLinkCarriesThousandsOfFramesWithoutFailing)
 {
     CLinkTimeouts timeouts = FastLinkTimeouts();
     timeouts.passPause = 0ms;
     timeouts.netReconnectPause = 5ms;
-    CNetOptions net = FastNetOptions();
-    net.tcp.receive = 50ms;
-    CLinkRig rig(LinkWay::Net, timeouts, net);
+    CLinkRig rig(LinkWay::Net, timeouts, FastNetOptions());
     rig.emulator.InjectFault(EmuFault::Drop, EMU_ALWAYS, EmuOneIn(200, 1));
     rig.emulator.InjectFault(EmuFault::CorruptCheck, EMU_ALWAYS, EmuOneIn(311, 2));
     ASSERT_TRUE(rig.Open());
     rig.Start();
 
     constexpr int FRAMES = 5000;
-    EXPECT_TRUE(WaitUntil([&] { return rig.emulator.MeterPolls() >= FRAMES || m_posted.Count(WM_LINK_FAILED) > 0; }, 120s));
+    EXPECT_TRUE(WaitUntil([&] { return rig.emulator.MeterPolls() >= FRAMES || m_posted.Count(WM_LINK_FAILED) > 0; }));
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
     EXPECT_GE(rig.emulator.MeterPolls(), FRAMES);
@@ -931,7 +931,7 @@ TEST_F(NetLink, ASendThatFailsReconnectsEvenWithoutAnAdapterInTheSubnet)
     };
     ASSERT_TRUE(pollsUntil(2));
     ASSERT_TRUE(clock.WaitForWaiters());  // the last poll's reply read
-    rig.pServer->ResetConnection();
+    ASSERT_TRUE(rig.pServer->ResetConnection());
     ASSERT_TRUE(pollsUntil(5));
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);

@@ -9,8 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include "tests/support/WaitBound.h"
 
 namespace {
 void SendAll(int fd, const std::uint8_t* pBytes, std::size_t nCount)
@@ -73,7 +78,7 @@ void CEmulatorTcpServer::CloseConnection()
     Wake(m_wakeFd);
 }
 
-void CEmulatorTcpServer::ResetConnection()
+bool CEmulatorTcpServer::ResetConnection()
 {
     {
         std::lock_guard lock(m_takeMutex);
@@ -85,6 +90,25 @@ void CEmulatorTcpServer::ResetConnection()
         }
     }
     Wake(m_wakeFd);  // the server polls afresh, without the closed connection
+    // A reset connection leaves the system's table of connections: none to this port is left.
+    char szPort[8];
+    std::snprintf(szPort, sizeof szPort, ":%04X ", m_nPort);
+    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
+    for (;;) {
+        std::ifstream table("/proc/net/tcp");
+        bool bListed = false;
+        for (std::string strLine; std::getline(table, strLine);) {
+            std::istringstream fields(strLine + ' ');
+            std::string strSlot, strLocal, strRemote;
+            fields >> strSlot >> strLocal >> strRemote;
+            bListed = bListed || (strRemote + ' ').find(szPort) != std::string::npos;
+        }
+        if (!bListed)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 bool CEmulatorTcpServer::Pause(std::chrono::milliseconds time) const

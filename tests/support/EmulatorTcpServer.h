@@ -25,9 +25,10 @@ public:
     void SplitReplies(std::size_t nBytes, std::chrono::milliseconds gap);
     // Closes the current connection, as the module does when it drops a client.
     void CloseConnection();
-    // Resets the current connection now (an abortive close): once this returns, the client's next
-    // send fails.
-    void ResetConnection();
+    // Resets the current connection now (an abortive close) and waits until the client's end has
+    // taken the reset, which the system may deliver later on a busy machine: its next send fails
+    // then. False when that did not come within the wait bound.
+    bool ResetConnection();
     // Every connection made to it and every byte sent to it so far has been taken: accepted,
     // gathered and answered. Once the client has stopped, nothing more of it is on its way.
     bool AllTaken();
