@@ -80,16 +80,8 @@ void CEmulatorTcpServer::CloseConnection()
 
 bool CEmulatorTcpServer::ResetConnection()
 {
-    {
-        std::lock_guard lock(m_takeMutex);
-        if (m_client >= 0) {
-            const linger abortive{1, 0};
-            setsockopt(m_client, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
-            close(m_client);
-            m_client = -1;
-        }
-    }
-    Wake(m_wakeFd);  // the server polls afresh, without the closed connection
+    m_bResetClient = true;
+    Wake(m_wakeFd);
     // A reset connection leaves the system's table of connections: none to this port is left.
     char szPort[8];
     std::snprintf(szPort, sizeof szPort, ":%04X ", m_nPort);
@@ -166,6 +158,11 @@ void CEmulatorTcpServer::Run()
             [[maybe_unused]] const ssize_t got = read(m_wakeFd, &count, sizeof count);
             if (m_bDropClient.exchange(false))
                 drop();
+            if (m_bResetClient.exchange(false) && m_client >= 0) {
+                const linger abortive{1, 0};
+                setsockopt(m_client, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+                drop();
+            }
             continue;
         }
         if (fds[1].revents != 0) {

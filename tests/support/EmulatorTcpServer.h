@@ -40,11 +40,12 @@ private:
 
     CProcessorEmulator& m_emulator;
     int m_listenFd = -1;
-    int m_wakeFd = -1;  // eventfd: stop, or close the connection
+    int m_wakeFd = -1;  // eventfd: stop, or close or reset the connection
     std::uint16_t m_nPort = 0;
     std::atomic<int> m_nConnections{0};
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bDropClient{false};
+    std::atomic<bool> m_bResetClient{false};
     std::mutex m_mutex;
     std::mutex m_takeMutex;  // held while a connection or bytes are taken
     int m_client = -1;       // the connection served (m_takeMutex)
