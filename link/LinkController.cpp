@@ -94,7 +94,7 @@ void CLinkController::StopLinkThread(int bFull)
 
 bool CLinkController::Pause(std::chrono::milliseconds time) const
 {
-    return !m_hLinkEvents[EV_QUIT].Wait(time);
+    return WaitAny({&m_hLinkEvents[EV_QUIT]}, time, *m_pIdleClock) != 0;
 }
 
 void CLinkController::LinkThreadProc()
@@ -168,7 +168,7 @@ void CLinkController::WaitForNextPass()
 {
     if (!m_hLinkEvents[EV_NORMAL].IsSet())
         return;  // the link failed: nothing follows
-    const auto nextPass = std::chrono::steady_clock::now() + m_timeouts.passPause;
+    const auto nextPass = m_pIdleClock->Now() + m_timeouts.passPause;
     m_workQueued.Reset();
     bool bQueueEmpty = false;
     {
@@ -180,7 +180,7 @@ void CLinkController::WaitForNextPass()
         constexpr int WORK_QUEUED = 3;
         const int nEvent = WaitAnyUntil({&m_hLinkEvents[EV_QUIT], &m_hLinkEvents[EV_SUSPEND],
                                          &m_hLinkEvents[EV_FIRMWARE], &m_workQueued},
-                                        dataFrameDue);
+                                        dataFrameDue, *m_pIdleClock);
         if (nEvent >= 0 && nEvent != WORK_QUEUED)
             return;  // quit, suspend or firmware traffic: the main loop takes it
         if (nEvent < 0) {
@@ -213,7 +213,7 @@ void CLinkController::QueueDataModelFrame()
 
 void CLinkController::WaitUntil(std::chrono::steady_clock::time_point deadline) const
 {
-    WaitAnyUntil({&m_hLinkEvents[EV_QUIT]}, deadline);
+    WaitAnyUntil({&m_hLinkEvents[EV_QUIT]}, deadline, *m_pIdleClock);
 }
 
 void CLinkController::LinkFailed(LPARAM lParam)

@@ -51,8 +51,9 @@ public:
     void SetFirmwarePacketSource(std::function<void()> fnNextPacket) { m_fnNextFirmwarePacket = std::move(fnNextPacket); }
     // Closes the link as the view's connect button does.
     void SetConnectButtonHandler(std::function<void()> fnConnectButton) { m_fnConnectButton = std::move(fnConnectButton); }
-    // The clock that times the worker's wait for its events (idleWait); a test gives one it steps.
-    // Set while no worker runs.
+    // The clock of the worker's own waits: for its events (idleWait), between normal passes and
+    // its pauses (not the transports' waits for the processor); a test gives one it moves. Set
+    // while no worker runs.
     void SetIdleClock(IWaitClock& clock) { m_pIdleClock = &clock; }
 
     // The worker.

@@ -21,7 +21,7 @@ std::string StoredAddress()
 }  // namespace
 
 CNet_Socket::CNet_Socket(CNetOptions options)
-    : m_options(std::move(options)), m_receiveTimeout(m_options.tcp.receive)
+    : m_options(std::move(options)), m_receiveTimeout(m_options.tcp.receive), m_pingThread(*m_options.pCheckClock)
 {
     m_pingThread.SetNetSocket(this);
 }

@@ -22,6 +22,7 @@
 #include "platform/NetAdapters.h"
 #include "platform/Ping.h"
 #include "platform/TcpClient.h"
+#include "platform/WaitClock.h"
 
 struct CNetOptions {
     using ms = std::chrono::milliseconds;
@@ -32,6 +33,7 @@ struct CNetOptions {
     ms updateFinishedPause{5000};     // a processor that has just taken new firmware is still starting
     PingOptions ping;
     std::function<std::vector<NetAdapter>()> adapters = LocalAdapters;
+    IWaitClock* pCheckClock = &SteadyWaitClock();  // the link check's period and pauses run on it
 };
 
 class CNet_Socket {

@@ -3,7 +3,7 @@
 #include "link/Net_Socket.h"
 #include "platform/ThreadName.h"
 
-CPing_Net_Thread::CPing_Net_Thread() : m_thread([this] { Run(); }) {}
+CPing_Net_Thread::CPing_Net_Thread(IWaitClock& clock) : m_clock(clock), m_thread([this] { Run(); }) {}
 
 CPing_Net_Thread::~CPing_Net_Thread()
 {
@@ -30,7 +30,8 @@ void CPing_Net_Thread::StopTimer()
     }
     m_changed.notify_all();
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_bBusy; });
+    while (m_bBusy)
+        m_clock.Wait(lock, m_changed);
 }
 
 void CPing_Net_Thread::Quit()
@@ -48,7 +49,19 @@ void CPing_Net_Thread::Quit()
 bool CPing_Net_Thread::Pause(std::chrono::milliseconds time)
 {
     std::unique_lock lock(m_mutex);
-    return !m_changed.wait_for(lock, time, [this] { return m_bQuit || !m_bRunning; });
+    return !WaitFor(lock, time, [this] { return m_bQuit || !m_bRunning; });
+}
+
+bool CPing_Net_Thread::WaitFor(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds time,
+                               const std::function<bool()>& done)
+{
+    const auto deadline = m_clock.Now() + time;
+    while (!done()) {
+        if (m_clock.Now() >= deadline)
+            return false;
+        m_clock.WaitUntil(lock, m_changed, deadline);
+    }
+    return true;
 }
 
 void CPing_Net_Thread::Run()
@@ -57,12 +70,12 @@ void CPing_Net_Thread::Run()
     std::unique_lock lock(m_mutex);
     while (!m_bQuit) {
         if (!m_bRunning) {
-            m_changed.wait(lock);
+            m_clock.Wait(lock, m_changed);
             continue;
         }
         // One tick of the armed timer; a stop or a restart meanwhile starts the wait afresh.
         const unsigned nTimer = m_nTimerId;
-        if (m_changed.wait_for(lock, m_period, [&] { return m_bQuit || m_nTimerId != nTimer; }))
+        if (WaitFor(lock, m_period, [&] { return m_bQuit || m_nTimerId != nTimer; }))
             continue;
         // Marked busy under the lock that StopTimer takes to disarm: it either sees the check
         // running and waits for it, or the check sees the timer disarmed and never starts.

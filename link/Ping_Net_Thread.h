@@ -5,14 +5,18 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
+
+#include "platform/WaitClock.h"
 
 class CNet_Socket;
 
 class CPing_Net_Thread {
 public:
-    CPing_Net_Thread();
+    // clock: the one its period and pauses run on (a test gives one it moves).
+    explicit CPing_Net_Thread(IWaitClock& clock = SteadyWaitClock());
     ~CPing_Net_Thread();  // ends the thread
     CPing_Net_Thread(const CPing_Net_Thread&) = delete;
     CPing_Net_Thread& operator=(const CPing_Net_Thread&) = delete;
@@ -35,7 +39,10 @@ public:
 private:
     void Run();
     void OnTimer();
+    // Waits on the clock, at most `time`, until done() holds; done()'s result.
+    bool WaitFor(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds time, const std::function<bool()>& done);
 
+    IWaitClock& m_clock;
     std::atomic<CNet_Socket*> m_pNet{nullptr};  // set again at every start while a check may run
     std::atomic<int> m_bRunning{0};  // the check is armed
     std::atomic<int> m_bBusy{0};     // a check is executing

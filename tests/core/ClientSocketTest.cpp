@@ -36,7 +36,7 @@ TEST(ClientSocket, HandsWhatItReceivesToTheCommandManagerOnlyWhileAskedTo)
     InitCommandFrame();
     CLoopbackPeer peer;
     CClientSocket socket;
-    ASSERT_EQ(socket.Connect("127.0.0.1", peer.nPort, {1s, 1s, 2s}), LinkError::None);
+    ASSERT_EQ(socket.Connect("127.0.0.1", peer.nPort, {kWaitBound, 1s, kWaitBound}), LinkError::None);
     peer.Accept();
     CKTVCommand command;
     command.AddSendData(MakeWriteSystemFrame(SYS_MASTER, 0));
@@ -66,7 +66,9 @@ TEST(ClientSocket, AWaitingTimerMessageCancelsABlockingReceiveThatLastedOverASec
     std::atomic<std::int64_t> nNowMs{5000};
     CClientSocket socket([&] { return CClientSocket::Clock::time_point(std::chrono::milliseconds(nNowMs.load())); });
     CLoopbackPeer peer;
-    ASSERT_EQ(socket.Connect("127.0.0.1", peer.nPort, {1s, 1s, 60s}), LinkError::None);
+    // The receive's own time-out cannot come while the test waits for the cancel: only the cancel
+    // ends the receive, or the peer's hang-up once that wait has failed.
+    ASSERT_EQ(socket.Connect("127.0.0.1", peer.nPort, {kWaitBound, 1s, 10 * kWaitBound}), LinkError::None);
     peer.Accept();
     EXPECT_EQ(socket.OnMessagePending(WM_TIMER), 0) << "no blocking call runs";
 
@@ -96,7 +98,7 @@ TEST(ClientSocket, ClosesItsConnectionWhenClosedOrDestroyed)
         SCOPED_TRACE(bDestroy ? "destroyed" : "closed");
         CLoopbackPeer peer;
         auto pSocket = std::make_unique<CClientSocket>();
-        ASSERT_EQ(pSocket->Connect("127.0.0.1", peer.nPort), LinkError::None);
+        ASSERT_EQ(pSocket->Connect("127.0.0.1", peer.nPort, {kWaitBound, 1s, 1s}), LinkError::None);
         peer.Accept();
         if (bDestroy)
             pSocket.reset();

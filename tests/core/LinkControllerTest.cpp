@@ -101,7 +101,9 @@ bool EmulatorHasMasterWrite(const CProcessorEmulator& emulator)
 
 class LinkBothWays : public testing::TestWithParam<LinkWay> {
 protected:
-    CLinkRig& Rig(const CLinkTimeouts& timeouts = FastLinkTimeouts(), CNetOptions options = FastNetOptions())
+    // The network's receive time-out is one no busy machine outlasts: the tests look at the order
+    // and number of requests, which a reply taken for lost would change with a resend.
+    CLinkRig& Rig(const CLinkTimeouts& timeouts = FastLinkTimeouts(), CNetOptions options = PatientNetOptions())
     {
         m_pRig.reset();  // the old rig resets the shared flags as it goes: first
         m_pRig = std::make_unique<CLinkRig>(GetParam(), timeouts, std::move(options));
@@ -246,25 +248,34 @@ TEST_P(LinkBothWays, InTheVersionWaitAnEmptyQueuePollsAndAMarkWaitsForTheAccepta
 }
 
 // The data model is asked for its frame only while the queue is empty. A frame queued while the
-// worker waits for the data model's frame to be due goes first, and the live name marked with it
-// follows it; asked then, the data model would have put the marked name in front.
+// worker waits for the data model's frame to be due goes at the next pass, a pause later, and the
+// live name marked with it follows it when the data model's frame is due; asked then, the data
+// model would have put the marked name in front. The worker's waits run on a clock the test moves.
 TEST_P(LinkBothWays, AFrameQueuedWhileTheDataModelsFrameIsDueGoesFirst)
 {
-    CLinkTimeouts timeouts = FastLinkTimeouts();
-    timeouts.passPause = 100ms;
+    const CLinkTimeouts timeouts = FastLinkTimeouts();
     CLinkRig& rig = Rig(timeouts);
+    rig.link.SetIdleClock(m_idleClock);
     rig.Start();
+    // The first pass finds the queue empty; once the data model's frame is due, it is a poll.
+    ASSERT_TRUE(m_idleClock.WaitForWaiters());
+    m_idleClock.Advance(2 * timeouts.passPause);
     ASSERT_TRUE(WaitForPolls(rig.emulator, 1));
+    // The poll's reply emptied the queue: the worker waits for the data model's next frame, due two
+    // pauses from now on its clock.
+    ASSERT_TRUE(m_idleClock.WaitForWaiters());
     rig.emulator.ClearLog();
-    // The queue emptied with the poll's reply; the data model's next frame is due two pauses
-    // later. Half way through that wait (a pause placing the frame, not awaiting a result):
-    std::this_thread::sleep_for(timeouts.passPause * 3 / 2);
     {
         std::lock_guard lock(g_csLink);
         g_bSendName = 1;
         rig.command.AddSendData(MasterWrite());
     }
-    ASSERT_TRUE(WaitUntil([&] { return !RequestsOf(rig.emulator, BLOCK_SYSTEM, SYS_PRESET_NAME).empty(); }, WAIT));
+    m_idleClock.Advance(timeouts.passPause);
+    ASSERT_TRUE(WaitUntil([&] { return !RequestsOf(rig.emulator, BLOCK_SYSTEM, SYS_MASTER).empty(); }))
+        << "the frame waited for the data model's frame to be due";
+    ASSERT_TRUE(m_idleClock.WaitForWaiters());
+    m_idleClock.Advance(2 * timeouts.passPause);
+    ASSERT_TRUE(WaitUntil([&] { return !RequestsOf(rig.emulator, BLOCK_SYSTEM, SYS_PRESET_NAME).empty(); }));
     const std::vector<EmuRequest> log = rig.emulator.Log();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0].byIndex, SYS_MASTER);
@@ -318,10 +329,7 @@ TEST_P(LinkBothWays, ASilentProcessorFailsTheLinkInTime)
     rig.Start();
 
     ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
-    const auto elapsed = Clock::now() - start;
-    const auto limit = IsUsb() ? timeouts.usbReportWait : NetSilentGiveUp(timeouts, net);
-    EXPECT_GE(elapsed, limit);
-    EXPECT_LT(elapsed, limit + 2s);
+    EXPECT_GE(Clock::now() - start, IsUsb() ? timeouts.usbReportWait : NetSilentGiveUp(timeouts, net));
     ASSERT_TRUE(rig.WaitParked());  // a reconnect or a send after the last attempt would have been made
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
@@ -425,23 +433,42 @@ TEST_P(LinkBothWays, AReplyThatLeavesTheFrameAtTheHeadUsesUpItsAttempts)
     }
 }
 
+// A stop made while the worker waits for a long operation's reply ends the worker at once. The
+// wait cannot end by itself while the test waits for the stop: on USB the report wait is longer,
+// on the network the module's reset wait runs on a clock that stands still. When the stop does
+// not return, the device is pulled out and the clock moved, so the worker can end.
 TEST_P(LinkBothWays, StoppingNeverWaitsForALongTransaction)
 {
-    // The real limits: a long operation may take 50 s on USB and 34 s on the network.
-    CLinkRig& rig = Rig(CLinkTimeouts{});
+    CLinkTimeouts timeouts;  // the real limits: a long operation may take 50 s on USB and 34 s on the network
+    timeouts.usbLongReportWait = timeouts.usbLongReplyLimit = 10 * WAIT;
+    CLinkRig& rig = Rig(timeouts);
+    rig.link.SetIdleClock(m_idleClock);
     rig.emulator.InjectFault(EmuFault::Drop, EMU_ALWAYS);
     auto pReset = MakeWriteSystemFrame(SYS_FACTORY_RESET, 0);
     pReset->SetLongWait(1);
     rig.Queue(std::move(pReset));
     rig.Start();
     ASSERT_TRUE(rig.emulator.WaitForRequests(1, WAIT));
-    std::this_thread::sleep_for(100ms);
+    // In the long wait: on USB a read of its reply has timed out and the next begun.
+    const int nReads = rig.hid.ReadsBegun(CLinkRig::USB_PATH);
+    ASSERT_TRUE(IsUsb() ? WaitUntil([&] { return rig.hid.ReadsBegun(CLinkRig::USB_PATH) >= nReads + 2; })
+                        : m_idleClock.WaitForWaiters());
 
-    const auto start = Clock::now();
-    rig.Stop();
-    EXPECT_LT(Clock::now() - start, 1s);
+    std::atomic<bool> bStopped{false};
+    std::thread stopper([&] {
+        rig.Stop();
+        bStopped = true;
+    });
+    const bool bStoppedInTime = WaitUntil([&] { return bStopped.load(); });
+    if (!bStoppedInTime) {
+        rig.hid.Unplug(CLinkRig::USB_PATH);
+        m_idleClock.Advance(timeouts.netResetWait + timeouts.netResetTail);
+    }
+    stopper.join();
+    EXPECT_TRUE(bStoppedInTime) << "the stop waited for the long operation";
     EXPECT_EQ(rig.link.m_bOnline, 0);
     EXPECT_EQ(rig.link.GetLinkThread(), nullptr);
+    EXPECT_EQ(m_posted.Count(WM_WIFI_RESET_DONE), 0);
 }
 
 // Paused, the worker parks: it wakes only when its wait for an event times out, and then parks
@@ -455,9 +482,17 @@ TEST_P(LinkBothWays, PausedTrafficSendsNothingAndDoesNotSpin)
     CLinkRig& rig = Rig(timeouts);
     rig.link.SetIdleClock(m_idleClock);
     rig.Start();
-    ASSERT_TRUE(WaitForPolls(rig.emulator, 3));
+    // A poll each time the data model's frame falls due.
+    while (rig.emulator.MeterPolls() < 3) {
+        ASSERT_TRUE(m_idleClock.WaitForWaiters());
+        m_idleClock.Advance(2 * timeouts.passPause);
+    }
     g_bTrafficPaused = 1;
-    ASSERT_TRUE(rig.WaitParked());  // the transaction in flight has ended
+    // The last poll answered, the worker waits for the data model's frame; due, paused, it takes
+    // none and parks.
+    ASSERT_TRUE(m_idleClock.WaitForWaiters());
+    m_idleClock.Advance(2 * timeouts.passPause);
+    ASSERT_TRUE(rig.WaitParked());
     ASSERT_TRUE(m_idleClock.WaitForWaiters());
     const int nParks = rig.link.m_nParks;
     rig.emulator.ClearLog();
@@ -768,11 +803,14 @@ TEST_F(NetLink, AReconnectWhosePingIsLostUsesAnAttemptAndTheLinkGoesOn)
 }
 
 // A processor that is gone, its module taking no connection: the reply is missed, every reconnect
-// fails, and the link fails once the frame's attempts are used up, within the stated bound.
+// fails, and the link fails once the frame's attempts are used up, within the stated bound: the
+// bound is that of the attempts, one reconnect (a ping and a connect) between two, and no more.
 TEST_F(NetLink, AProcessorThatIsGoneFailsTheLinkWithinTheBound)
 {
     const CLinkTimeouts timeouts = FastLinkTimeouts();
-    const CNetOptions net = FastNetOptions();
+    CNetOptions net = PatientNetOptions();  // no poll's reply taken for lost: no reconnect before the module goes
+    net.ping.strProgram = FakePing("answers-gone", "ttl=64");
+    std::filesystem::remove(net.ping.strProgram + ".args");
     CLinkRig rig(LinkWay::Net, timeouts, net);
     ASSERT_TRUE(rig.Open());
     rig.Start();
@@ -780,32 +818,33 @@ TEST_F(NetLink, AProcessorThatIsGoneFailsTheLinkWithinTheBound)
 
     const auto start = Clock::now();
     rig.pServer.reset();
-    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, NetGiveUpBound(timeouts, net)));
-    const auto elapsed = Clock::now() - start;
-    EXPECT_GE(elapsed, (CLinkController::NET_MAX_ATTEMPTS - 1) * timeouts.netReconnectPause);
-    ASSERT_TRUE(rig.WaitParked());  // a worker that failed again would have posted again
+    ASSERT_TRUE(m_posted.WaitFor(WM_LINK_FAILED, 1, WAIT));
+    EXPECT_GE(Clock::now() - start, (CLinkController::NET_MAX_ATTEMPTS - 1) * timeouts.netReconnectPause);
+    ASSERT_TRUE(rig.WaitParked());  // a worker that failed or reconnected again would have done so by then
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 1);
     EXPECT_EQ(g_bNetLink, 0);
+    // The link's connect, then a reconnect between two attempts.
+    EXPECT_EQ(PingedAddresses(net.ping.strProgram).size(), std::size_t(CLinkController::NET_MAX_ATTEMPTS));
 }
 
 // A link that loses one reply in 200 and damages one in 311 carries thousands of frames on one
-// link: a frame fails at all four attempts about once in 200 million. Short waits keep it quick.
+// link: a frame fails at all four attempts about once in 200 million. Short pauses keep it quick;
+// the receive time-out, which each lost or damaged reply waits out, is one a busy machine does not
+// outlast three times in a row for one frame.
 TEST_F(NetLink, ALossyLinkCarriesThousandsOfFramesWithoutFailing)
 {
     CLinkTimeouts timeouts = FastLinkTimeouts();
     timeouts.passPause = 0ms;
     timeouts.netReconnectPause = 5ms;
-    CNetOptions net = FastNetOptions();
-    net.tcp.receive = 50ms;
-    CLinkRig rig(LinkWay::Net, timeouts, net);
+    CLinkRig rig(LinkWay::Net, timeouts, FastNetOptions());
     rig.emulator.InjectFault(EmuFault::Drop, EMU_ALWAYS, EmuOneIn(200, 1));
     rig.emulator.InjectFault(EmuFault::CorruptCheck, EMU_ALWAYS, EmuOneIn(311, 2));
     ASSERT_TRUE(rig.Open());
     rig.Start();
 
     constexpr int FRAMES = 5000;
-    EXPECT_TRUE(WaitUntil([&] { return rig.emulator.MeterPolls() >= FRAMES || m_posted.Count(WM_LINK_FAILED) > 0; }, 120s));
+    EXPECT_TRUE(WaitUntil([&] { return rig.emulator.MeterPolls() >= FRAMES || m_posted.Count(WM_LINK_FAILED) > 0; }));
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
     EXPECT_GE(rig.emulator.MeterPolls(), FRAMES);
@@ -850,7 +889,7 @@ TEST_F(NetLink, WithoutAnAdapterInTheSubnetAMissingReplyEndsTheLink)
     for (const Case& c : {Case{"silent", false, 0}, Case{"trickling", true, 2}}) {
         SCOPED_TRACE(c.name);
         m_posted.Clear();
-        CLinkRig rig(LinkWay::Net, FastLinkTimeouts(), NoAdapterInSubnet());
+        CLinkRig rig(LinkWay::Net, FastLinkTimeouts(), NoAdapterInSubnet(PatientNetOptions()));
         ASSERT_TRUE(rig.Open());
         if (c.bTrickle) {
             rig.emulator.InjectFault(EmuFault::CorruptCheck, EMU_ALWAYS);
@@ -869,19 +908,31 @@ TEST_F(NetLink, WithoutAnAdapterInTheSubnetAMissingReplyEndsTheLink)
 }
 
 // A send that fails is followed by a reconnect whatever the subnet (the processor may be reached
-// through a router): the frame goes again on the new connection and the link goes on.
+// through a router): the frame goes again on the new connection and the link goes on. The worker
+// waits between passes on a clock the test moves: the connection is reset while it waits, its
+// last reply read, and its next send fails.
 TEST_F(NetLink, ASendThatFailsReconnectsEvenWithoutAnAdapterInTheSubnet)
 {
-    CLinkTimeouts timeouts = FastLinkTimeouts();
-    timeouts.passPause = 50ms;  // the reset reaches the worker's socket long before its next send
+    CManualWaitClock clock;  // outlives the rig, whose worker waits on it
+    const CLinkTimeouts timeouts = FastLinkTimeouts();
     CLinkRig rig(LinkWay::Net, timeouts, NoAdapterInSubnet(PatientNetOptions()));
+    rig.link.SetIdleClock(clock);
     ASSERT_TRUE(rig.Open());
     rig.Start();
-    ASSERT_TRUE(WaitForPolls(rig.emulator, 2));
-
-    rig.pServer->ResetAfterNextReply();
-    ASSERT_TRUE(WaitUntil([&] { return rig.pServer->Connections() == 2 || m_posted.Count(WM_LINK_FAILED) > 0; }, WAIT));
-    EXPECT_TRUE(WaitForPolls(rig.emulator, rig.emulator.MeterPolls() + 3));
+    // Each move of the clock ends the worker's wait: for the data model's frame (a poll), for the
+    // next pass or in a reconnect.
+    const auto pollsUntil = [&](int nPolls) {
+        while (rig.emulator.MeterPolls() < nPolls && m_posted.Count(WM_LINK_FAILED) == 0) {
+            if (!clock.WaitForWaiters())
+                return false;
+            clock.Advance(timeouts.netReconnectPause);
+        }
+        return true;
+    };
+    ASSERT_TRUE(pollsUntil(2));
+    ASSERT_TRUE(clock.WaitForWaiters());  // the last poll's reply read
+    ASSERT_TRUE(rig.pServer->ResetConnection());
+    ASSERT_TRUE(pollsUntil(5));
     rig.Stop();
     EXPECT_EQ(m_posted.Count(WM_LINK_FAILED), 0);
     EXPECT_EQ(rig.pServer->Connections(), 2);

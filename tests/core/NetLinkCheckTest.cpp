@@ -2,8 +2,11 @@
 // failure off as bytes, and the link check with the real adapters and ping on the loopback.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <semaphore>
+#include <thread>
 
 #include "link/LinkState.h"
 #include "link/Net_Socket.h"
@@ -13,6 +16,7 @@
 #include "tests/support/FakePing.h"
 #include "tests/support/FrameBytes.h"
 #include "tests/support/LinkRig.h"
+#include "tests/support/ManualWaitClock.h"
 #include "tests/support/MessageRecorder.h"
 
 using namespace std::chrono_literals;
@@ -43,9 +47,26 @@ protected:
         options.checkPeriod = 50ms;
         options.checkPause = 50ms;
         options.tcp.receive = 200ms;
+        options.ping.bound = kWaitBound;  // a ping that answers is never given up on a busy machine
         return options;
     }
-
+    // Stops the check on a thread of its own and waits for the stop to return, with the check's
+    // clock standing still. When it does not, the clock lets the check's pause pass, so the stop
+    // can end; false then.
+    static bool StopsWhileTheClockStandsStill(CNet_Socket& net, CManualWaitClock& clock, int bKeepThread,
+                                             std::chrono::milliseconds pause)
+    {
+        std::atomic<bool> bStopped{false};
+        std::thread stopper([&] {
+            net.StopLinkCheck(bKeepThread);
+            bStopped = true;
+        });
+        const bool bInTime = WaitUntil([&] { return bStopped.load(); });
+        if (!bInTime)
+            clock.Advance(pause);
+        stopper.join();
+        return bInTime;
+    }
     CMessageRecorder m_posted;
     CProcessorEmulator m_emulator;
     CEmulatorTcpServer m_server;
@@ -69,6 +90,7 @@ TEST_F(NetSocket, AClosedConnectionIsAnErrorNeverAByteCount)
     int nCount = 0;
     EXPECT_EQ(net.Receive(nCount), LinkError::TimedOut);
     EXPECT_EQ(nCount, -1);
+    ASSERT_EQ(net.SetReceiveTimeout(kWaitBound), 1);  // what must come now is never taken for lost
 
     const std::vector<BYTE> poll = Framed({0xA2, 0x01, 0, 0x09, 0x03, 0, 0, 0, 0x08, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     ASSERT_EQ(net.Send(poll.data(), static_cast<int>(poll.size())), 1);
@@ -123,37 +145,59 @@ TEST_F(NetSocket, AFinishedFirmwareUpdateIsGivenTimeBeforeTheProcessorIsOffered)
     EXPECT_EQ(g_bUpdateFinished, 0);
 }
 
+// The stop ends the check's pause: on a clock that stands still the pause never ends by itself.
 TEST_F(NetSocket, StoppingTheCheckEndsItsPausesAtOnce)
 {
+    CManualWaitClock clock;  // outlives the network object, whose check waits on it
     CNetOptions options = QuickCheck();
+    options.checkPeriod = 0ms;  // the check begins as soon as it is started
     options.checkPause = 10s;
     options.adapters = [] { return std::vector<NetAdapter>{}; };
+    options.pCheckClock = &clock;
     CNet_Socket net(options);
     net.StartLinkCheck();
-    ASSERT_TRUE(WaitUntil([&] { return net.LinkChecksBegun() >= 1; }));  // the check pauses now
-    const auto start = std::chrono::steady_clock::now();
-    net.StopLinkCheck(0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    ASSERT_TRUE(WaitUntil([&] { return net.LinkChecksBegun() >= 1; }));
+    ASSERT_TRUE(clock.WaitForWaiters());  // the check pauses, no adapter reaching the processor
+    EXPECT_TRUE(StopsWhileTheClockStandsStill(net, clock, 0, options.checkPause));
+    EXPECT_FALSE(net.IsLinkCheckRunning());
 }
 
 // The view stops the check right after a network connect and waits for it: the wait ends when
-// the check does, with no polling step (which used to keep the read-back waiting 50 ms).
+// the check does, with no step of its own on the check's clock (a polling step used to keep the
+// read-back waiting 50 ms). The test holds each check in its look at the adapters until the stop
+// waits for it, five times.
 TEST_F(NetSocket, StoppingTheCheckWaitsOnlyForTheCheckToEnd)
 {
+    CManualWaitClock clock;  // outlives the network object, whose check waits on it
+    std::binary_semaphore looking{0}, lookEnds{0};
     CNetOptions options = QuickCheck();
-    options.checkPeriod = 10ms;
-    options.checkPause = 10s;
-    options.adapters = [] { return std::vector<NetAdapter>{}; };
+    options.checkPeriod = 0ms;  // the check begins as soon as it is started
+    options.adapters = [&] {
+        looking.release();
+        lookEnds.acquire();
+        return std::vector<NetAdapter>{};
+    };
+    options.pCheckClock = &clock;
     CNet_Socket net(options);
-    auto fastest = std::chrono::steady_clock::duration::max();
     for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
         net.StartLinkCheck();
-        ASSERT_TRUE(WaitUntil([&] { return net.LinkChecksBegun() >= i; }));  // the check pauses now
-        const auto start = std::chrono::steady_clock::now();
-        net.StopLinkCheck(1);
-        fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+        ASSERT_TRUE(looking.try_acquire_for(kWaitBound));
+        std::atomic<bool> bStopped{false};
+        std::thread stopper([&] {
+            net.StopLinkCheck(1);
+            bStopped = true;
+        });
+        const bool bWaits = clock.WaitForWaiters();  // the stop, the check being held
+        lookEnds.release();
+        const bool bInTime = WaitUntil([&] { return bStopped.load(); });
+        if (!bInTime)
+            clock.Advance(1h);  // wakes a stop that waits on the clock, so that it can end
+        stopper.join();
+        ASSERT_TRUE(bWaits);
+        ASSERT_TRUE(bInTime) << "the stop did not return when the check ended";
+        EXPECT_FALSE(net.IsLinkCheckRunning());
     }
-    EXPECT_LT(fastest, 25ms);
 }
 
 }  // namespace

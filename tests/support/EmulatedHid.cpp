@@ -25,6 +25,7 @@ struct CEmulatedHidBackend::Port {
     int nDeny = 0;
     int nOpens = 0;
     int nOpenAttempts = 0;  // the refused opens too
+    int nReadsBegun = 0;
     std::chrono::milliseconds openDelay{0};
     CEmuRequestAssembler assembler;
     std::deque<std::pair<Clock::time_point, HidReport>> input;  // reports and when they arrive
@@ -75,6 +76,7 @@ public:
         CEmulatedHidBackend::Port& port = *m_pPort;
         const Clock::time_point deadline = Clock::now() + timeout;
         std::unique_lock lock(port.mutex);
+        ++port.nReadsBegun;
         for (;;) {
             if (!port.bPlugged)
                 return LinkError::Closed;
@@ -185,6 +187,11 @@ int CEmulatedHidBackend::OpenCount(const std::string& strPath) const
 int CEmulatedHidBackend::OpenAttempts(const std::string& strPath) const
 {
     return Counted(strPath, &Port::nOpenAttempts);
+}
+
+int CEmulatedHidBackend::ReadsBegun(const std::string& strPath) const
+{
+    return Counted(strPath, &Port::nReadsBegun);
 }
 
 int CEmulatedHidBackend::Counted(const std::string& strPath, int Port::*pCount) const

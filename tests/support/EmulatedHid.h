@@ -35,6 +35,8 @@ public:
     // The opens of the path that succeeded; OpenAttempts counts the refused ones too.
     int OpenCount(const std::string& strPath) const;
     int OpenAttempts(const std::string& strPath) const;
+    // The reads of input reports begun on the device at that path.
+    int ReadsBegun(const std::string& strPath) const;
     // Where and how late a device that re-enumerates comes back (default: the same path, at once).
     void SetReenumeration(const std::string& strNewPath, std::chrono::milliseconds delay);
     // Replies to the reports written from now on wait on the bus until ReleaseReplies, then arrive

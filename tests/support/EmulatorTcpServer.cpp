@@ -9,8 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include "tests/support/WaitBound.h"
 
 namespace {
 void SendAll(int fd, const std::uint8_t* pBytes, std::size_t nCount)
@@ -71,6 +76,31 @@ void CEmulatorTcpServer::CloseConnection()
 {
     m_bDropClient = true;
     Wake(m_wakeFd);
+}
+
+bool CEmulatorTcpServer::ResetConnection()
+{
+    m_bResetClient = true;
+    Wake(m_wakeFd);
+    // A reset connection leaves the system's table of connections: none to this port is left.
+    char szPort[8];
+    std::snprintf(szPort, sizeof szPort, ":%04X ", m_nPort);
+    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
+    for (;;) {
+        std::ifstream table("/proc/net/tcp");
+        bool bListed = false;
+        for (std::string strLine; std::getline(table, strLine);) {
+            std::istringstream fields(strLine + ' ');
+            std::string strSlot, strLocal, strRemote;
+            fields >> strSlot >> strLocal >> strRemote;
+            bListed = bListed || (strRemote + ' ').find(szPort) != std::string::npos;
+        }
+        if (!bListed)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 bool CEmulatorTcpServer::Pause(std::chrono::milliseconds time) const
@@ -145,6 +175,11 @@ void CEmulatorTcpServer::Run()
             [[maybe_unused]] const ssize_t got = read(m_wakeFd, &count, sizeof count);
             if (m_bDropClient.exchange(false))
                 drop();
+            if (m_bResetClient.exchange(false) && m_client >= 0) {
+                const linger abortive{1, 0};
+                setsockopt(m_client, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+                drop();
+            }
             continue;
         }
         if (fds[1].revents != 0) {
@@ -177,12 +212,6 @@ void CEmulatorTcpServer::Run()
             if (!Pause(output.delay) || !AwaitRelease())
                 break;
             Serve(m_client, output);
-            if (!output.bytes.empty() && m_bResetAfterReply.exchange(false)) {
-                const linger abortive{1, 0};
-                setsockopt(m_client, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
-                drop();
-                break;
-            }
         }
     }
     std::lock_guard lock(m_takeMutex);

@@ -25,12 +25,13 @@ public:
     void SplitReplies(std::size_t nBytes, std::chrono::milliseconds gap);
     // Closes the current connection, as the module does when it drops a client.
     void CloseConnection();
-    // Resets the connection (an abortive close) once the next reply is sent: the client's next
-    // send fails.
-    void ResetAfterNextReply() { m_bResetAfterReply = true; }
     // Replies to the requests taken from now on wait until ReleaseReplies, then go in their order.
     void HoldReplies() { m_bHoldReplies = true; }
     void ReleaseReplies();
+    // Resets the current connection now (an abortive close) and waits until the client's end has
+    // taken the reset, which the system may deliver later on a busy machine: its next send fails
+    // then. False when that did not come within the wait bound.
+    bool ResetConnection();
     // Every connection made to it and every byte sent to it so far has been taken: accepted,
     // gathered and answered. Once the client has stopped, nothing more of it is on its way.
     bool AllTaken();
@@ -43,13 +44,13 @@ private:
 
     CProcessorEmulator& m_emulator;
     int m_listenFd = -1;
-    int m_wakeFd = -1;  // eventfd: stop, or close the connection
+    int m_wakeFd = -1;  // eventfd: stop, or close or reset the connection
     std::uint16_t m_nPort = 0;
     std::atomic<int> m_nConnections{0};
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bDropClient{false};
-    std::atomic<bool> m_bResetAfterReply{false};
     std::atomic<bool> m_bHoldReplies{false};
+    std::atomic<bool> m_bResetClient{false};
     std::mutex m_mutex;
     std::mutex m_takeMutex;  // held while a connection or bytes are taken
     int m_client = -1;       // the connection served (m_takeMutex)

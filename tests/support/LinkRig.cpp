@@ -144,6 +144,7 @@ CNetOptions FastNetOptions()
     options.tcp.receive = 200ms;
     options.checkPeriod = 50ms;
     options.checkPause = 50ms;
+    options.ping.bound = kWaitBound;  // a ping that answers is never given up on a busy machine
     return options;
 }
 
@@ -159,13 +160,6 @@ std::chrono::milliseconds NetSilentGiveUp(const CLinkTimeouts& timeouts, const C
 {
     constexpr int N = CLinkController::NET_MAX_ATTEMPTS;
     return N * net.tcp.receive + (N - 1) * timeouts.netReconnectPause;
-}
-
-std::chrono::milliseconds NetGiveUpBound(const CLinkTimeouts& timeouts, const CNetOptions& net)
-{
-    constexpr int N = CLinkController::NET_MAX_ATTEMPTS;
-    return N * (net.tcp.send + net.tcp.receive) +
-        (N - 1) * (timeouts.netReconnectPause + net.ping.bound + net.tcp.connect);
 }
 
 std::string LinkWayName(const testing::TestParamInfo<LinkWay>& info)

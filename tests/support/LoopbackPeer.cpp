@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "tests/support/WaitBound.h"
+
 CLoopbackPeer::CLoopbackPeer()
 {
     m_listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -30,7 +32,7 @@ CLoopbackPeer::~CLoopbackPeer()
 void CLoopbackPeer::Accept()
 {
     m_fd = accept(m_listenFd, nullptr, nullptr);
-    const timeval wait{5, 0};
+    const timeval wait{kWaitBound.count(), 0};
     setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
 }
 

@@ -15,7 +15,7 @@ public:
     CLoopbackPeer(const CLoopbackPeer&) = delete;
     CLoopbackPeer& operator=(const CLoopbackPeer&) = delete;
 
-    // Waits for the client; a receive on the connection then waits 5 s at the most.
+    // Waits for the client; a receive on the connection then waits the wait bound at the most.
     void Accept();
     void Send(const std::vector<BYTE>& bytes);
     // What one receive returns: 0 once the client has closed the connection.
