@@ -264,6 +264,16 @@ protected:
         Start(GetParam());
     }
 };
+
+// The handshake's own time with the fixture's link times: its two frames, each with its reply time
+// and resends.
+std::chrono::milliseconds HandshakeTime(LinkWay way)
+{
+    const CLinkTimeouts timeouts = FastLinkTimeouts();
+    return way == LinkWay::Usb
+        ? 2 * 2 * timeouts.usbReplyLimit
+        : 2 * CLinkController::NET_MAX_ATTEMPTS * (timeouts.netReplyWindow + timeouts.netReconnectPause);
+}
 }  // namespace
 
 // Fault mended: a processor that answered the version read with a bare acknowledgement left no
@@ -273,10 +283,7 @@ protected:
 // its message, and the view is usable again.
 TEST_P(ViewAwaitingAVersion, ALinkWithoutItsVersionEndsWithinTheHandshakesTime)
 {
-    const CLinkTimeouts timeouts = FastLinkTimeouts();
-    const auto limit = GetParam() == LinkWay::Usb
-                           ? 2 * 2 * timeouts.usbReplyLimit
-                           : 2 * CLinkController::NET_MAX_ATTEMPTS * (timeouts.netReplyWindow + timeouts.netReconnectPause);
+    const auto limit = HandshakeTime(GetParam());
     ASSERT_TRUE(SettleUntil([this] {
         for (const EmuRequest& r : m_emulator.Log())
             if (r.byBlock == emu::BLOCK_SYSTEM && r.byIndex == emu::ITEM_VERSION && r.answer == EmuAnswer::Ack)
@@ -297,6 +304,23 @@ TEST_P(ViewAwaitingAVersion, ALinkWithoutItsVersionEndsWithinTheHandshakesTime)
     EXPECT_EQ(LampText(), "Not connected devices");
     EXPECT_TRUE(m_pView->IsEnabled());
     EXPECT_FALSE(g_pDisplayDlg->IsShown());
+}
+
+// The version wait ends with the version's acceptance: a link whose version was accepted lives on
+// however long after the wait's bound, polled, with no message. The wait's clock is moved far
+// past the bound, as a long session moves the real one.
+TEST_P(ViewOnEitherLink, AnAcceptedLinkOutlivesTheVersionWaitsBound)
+{
+    ASSERT_TRUE(WaitSynced());
+    EXPECT_EQ(m_versionClock.Running(), 0u);  // no wait is left running for a link already accepted
+    m_versionClock.Advance(10 * HandshakeTime(GetParam()).count());
+    PumpPendingEvents();
+    EXPECT_TRUE(m_boxes.shown.empty()) << Texts().front();
+    ASSERT_TRUE(Connected()) << "lamp: " << LampText();
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));
+    EXPECT_TRUE(Connected());
+    EXPECT_TRUE(m_pView->IsEnabled());
+    EXPECT_TRUE(m_boxes.shown.empty()) << Texts().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Link, ViewAwaitingAVersion, testing::Values(LinkWay::Usb, LinkWay::Net), LinkWayName);
