@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <tuple>
 
 #include "app/HalvekView.h"
@@ -38,6 +39,7 @@
 #include "pages/OutputDlgIds.h"
 #include "platform/DeviceChange.h"
 #include "platform/LinkLock.h"
+#include "platform/LinkLockWaiting.h"
 #include "platform/MessageIds.h"
 #include "platform/SettingsStore.h"
 #include "platform/UsbInUseList.h"
@@ -231,19 +233,53 @@ TEST_P(ViewOnEitherLink, WritingAllPresetsSendsEverythingBetweenTheMuteAndTheRes
     EXPECT_EQ(state.master[6], 1);
 }
 
-// The about box opened while the link worker stores a version reply shows the version whole.
-TEST_P(ViewOnEitherLink, TheAboutBoxReadsTheVersionTheWorkerIsStoring)
+INSTANTIATE_TEST_SUITE_P(Link, ViewOnEitherLink, testing::Values(LinkWay::Usb, LinkWay::Net), LinkWayName);
+
+namespace {
+// A processor that holds a reply until the test lets it go (EmuFault::Held): the worker waits for
+// it as long as a test waits for what must come.
+class ViewWithAHeldReply : public ViewOnLink, public testing::WithParamInterface<LinkWay> {
+protected:
+    void SetUp() override
+    {
+        CNetOptions network = GetParam() == LinkWay::Net ? LoopbackNetwork() : NoNetwork();
+        network.tcp.receive = kWaitBound;
+        Start(GetParam(), true, FastLinkTimeouts(), network);
+    }
+};
+}  // namespace
+
+// The about box opened while the link worker stores a version reply shows the version whole: it
+// reads the version under the link lock, which the worker holds from the version read until the
+// reply is stored. The processor holds its reply until the box waits for the lock, so a box that
+// read without it would show the version forgotten before.
+TEST_P(ViewWithAHeldReply, TheAboutBoxReadsTheVersionTheWorkerIsStoring)
 {
     ASSERT_TRUE(WaitSynced());
+    struct LetGo {
+        CProcessorEmulator& emulator;
+        ~LetGo()
+        {
+            emulator.ClearFaults();
+            emulator.ReleaseHeld();
+        }
+    } letGo{m_emulator};
     for (int i = 0; i < 3; ++i) {
-        // The reply comes while the box is being made.
-        m_emulator.InjectFault(EmuFault::Late, 1, EmuRequestOf(BLOCK_SYSTEM, SYS_VERSION), 150ms);
+        ForgetDeviceVersion();
+        m_emulator.InjectFault(EmuFault::Held, 1, EmuRequestOf(BLOCK_SYSTEM, SYS_VERSION));
         {
             std::lock_guard lock(g_csLink);
             m_pView->m_command.AddSendData(MakeReadSystemFrame(SYS_VERSION, 0));
         }
+        ASSERT_TRUE(m_emulator.WaitHeld(kWaitBound));  // the worker is in the version read
         auto* pAbout = new CVersionDlg;
-        pAbout->Create(m_pFrame);
+        {
+            std::jthread reply([this](std::stop_token made) {
+                WaitUntil([&] { return made.stop_requested() || LinkLockWaiting() > 0; });
+                m_emulator.ReleaseHeld();
+            });
+            pAbout->Create(m_pFrame);
+        }
         EXPECT_EQ(pAbout->FindWindow(WxId(1877))->GetLabel(), "Device version ZIRE-RI1.00");
         pAbout->Destroy();
         // The version is checked again and the current preset read back.
@@ -252,7 +288,7 @@ TEST_P(ViewOnEitherLink, TheAboutBoxReadsTheVersionTheWorkerIsStoring)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Link, ViewOnEitherLink, testing::Values(LinkWay::Usb, LinkWay::Net), LinkWayName);
+INSTANTIATE_TEST_SUITE_P(Link, ViewWithAHeldReply, testing::Values(LinkWay::Usb, LinkWay::Net), LinkWayName);
 
 namespace {
 // A processor that acknowledges the version read without its version.
