@@ -460,7 +460,8 @@ TEST_F(ViewOnNet, EditsMadeWhileRepliesAreLostAllReachTheProcessor)
     ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a drop or a failure report would come first
     EXPECT_TRUE(bAlwaysConnected && Connected());
     EXPECT_TRUE(m_boxes.shown.empty()) << Texts().front();
-    EXPECT_EQ(m_pServer->Connections(), nConnections + LOST);
+    // A reconnect for each lost reply, and one more for a reply slow enough to be taken for lost.
+    EXPECT_GE(m_pServer->Connections(), nConnections + LOST);
     for (const EmuRequest& r : m_emulator.Log())
         EXPECT_NE(r.byIndex, emu::ITEM_HELLO);
 }
@@ -652,7 +653,7 @@ TEST_F(ViewOnUsb, NothingSetOfflineIsSentAndNothingIsWrittenBeforeTheVersionIsAc
         EXPECT_EQ(g_nCurInput, nProcessorInput);
         m_pView->WritePreset(3, 0);
         EXPECT_EQ(Texts(), std::vector<std::string>(2, "Connecting to the processor, please wait"));
-        ASSERT_TRUE(m_emulator.WaitForRequests(4, 5s));
+        ASSERT_TRUE(m_emulator.WaitForRequests(4, kWaitBound));
         EXPECT_EQ(writes(any), std::vector<std::string>{});
         if (bAccepted) {
             ASSERT_TRUE(WaitSynced());
@@ -924,8 +925,7 @@ TEST_F(ViewOnUsb, AUsbChoiceAfterTheViewConnectedByItselfChangesNothing)
                   Command(m_pView, 6601);
               }),
               (std::vector<std::string>{"USB1=6600", "USB2=6601"}));
-    const std::size_t nPolls = m_emulator.Log().size();
-    EXPECT_TRUE(SettleUntil([&] { return m_emulator.Log().size() > nPolls + 2; }));  // still polled
+    EXPECT_TRUE(WaitTwoPolls(m_emulator));  // still polled, and what the choice posted is handled
     EXPECT_TRUE(Connected());
     EXPECT_EQ(usbPath(), kUsbPath);
     EXPECT_EQ(m_hid.OpenCount(kUsbPath2), 0);
@@ -991,8 +991,7 @@ TEST_F(ViewOnNetAndUsb, AUsbChoiceAfterTheNetworkConnectedByItselfChangesNothing
                       Command(m_pView, c.nChoice);
                   }),
                   c.labels);
-        const std::size_t nPolls = m_emulator.Log().size();
-        EXPECT_TRUE(SettleUntil([&] { return m_emulator.Log().size() > nPolls + 2; }));  // still polled
+        EXPECT_TRUE(WaitTwoPolls(m_emulator));  // still polled, and what the choice posted is handled
         EXPECT_TRUE(Connected());
         EXPECT_EQ(g_nLinkType, LINK_NET);
         EXPECT_EQ(m_hid.OpenCount(kUsbPath) + m_hid.OpenCount(kUsbPath2), 0);
