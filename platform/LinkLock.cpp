@@ -1,10 +1,25 @@
 #include "platform/LinkLock.h"
 
+#include "platform/LinkLockWaiting.h"
+
 CLinkLock g_csLink;
+
+namespace {
+std::atomic<int> s_nWaiting{0};  // g_csLink is the one link lock
+}  // namespace
+
+int LinkLockWaiting()
+{
+    return s_nWaiting.load();
+}
 
 void CLinkLock::lock()
 {
-    m_mutex.lock();
+    if (!m_mutex.try_lock()) {
+        ++s_nWaiting;
+        m_mutex.lock();
+        --s_nWaiting;
+    }
     TakeOwnership();
 }
 

@@ -187,7 +187,7 @@ EmuOutput CProcessorEmulator::Handle(const std::vector<std::uint8_t>& frame)
     EmuRequest request = Parse(frame);
     request.received = std::chrono::steady_clock::now();
     EmuOutput output;
-    std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     const std::optional<FaultRule> fault = TakeFault(request);
     if (!fault) {
         output = Answer(request);
@@ -231,9 +231,18 @@ EmuOutput CProcessorEmulator::Handle(const std::vector<std::uint8_t>& frame)
         case EmuFault::BareAck:
             output = Answered(request, EmuAnswer::Ack);
             break;
+        case EmuFault::Held:
+            output = Answer(request);
+            break;
         }
     }
     m_log.push_back(std::move(request));
+    if (fault && fault->fault == EmuFault::Held) {
+        const int nHold = ++m_nHeld;
+        m_logged.notify_all();
+        m_logged.wait(lock, [&] { return m_nReleased >= nHold; });
+        return output;
+    }
     m_logged.notify_all();
     return output;
 }
@@ -505,6 +514,19 @@ bool CProcessorEmulator::WaitForRequests(std::size_t nCount, std::chrono::millis
 {
     std::unique_lock lock(m_mutex);
     return m_logged.wait_for(lock, timeout, [&] { return m_log.size() >= nCount; });
+}
+
+bool CProcessorEmulator::WaitHeld(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_logged.wait_for(lock, timeout, [&] { return m_nHeld > m_nReleased; });
+}
+
+void CProcessorEmulator::ReleaseHeld()
+{
+    std::lock_guard lock(m_mutex);
+    m_nReleased = m_nHeld;
+    m_logged.notify_all();
 }
 
 int CProcessorEmulator::MeterPollsLocked() const

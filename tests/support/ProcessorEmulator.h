@@ -128,6 +128,7 @@ enum class EmuFault {
     EmptyData,     // answer a data reply without payload
     OtherKind,     // take it, but answer with a reply kind that is neither acknowledge, refuse nor data
     BareAck,       // ignore it and answer a bare acknowledgement: a read gets no data
+    Held,          // take it and answer once the test lets it go (ReleaseHeld): the sender waits meanwhile
 };
 constexpr int EMU_ALWAYS = -1;
 using EmuMatch = std::function<bool(const EmuRequest&)>;
@@ -176,6 +177,10 @@ public:
     // The meter polls of the log answered with the status; waits until there are nCount.
     int MeterPolls() const;
     bool WaitForMeterPolls(int nCount, std::chrono::milliseconds timeout) const;
+    // Waits until a request is held (EmuFault::Held); the transport that handed it in waits too.
+    bool WaitHeld(std::chrono::milliseconds timeout) const;
+    // Lets every request held so far be answered.
+    void ReleaseHeld();
 
 private:
     struct FaultRule {
@@ -195,6 +200,8 @@ private:
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_logged;
+    int m_nHeld = 0;      // requests held so far
+    int m_nReleased = 0;  // of them, let go
     EmuState m_state;
     std::vector<FaultRule> m_faults;
     std::vector<EmuRequest> m_log;

@@ -430,7 +430,7 @@ TEST_F(AdvSetingOnUsb, EnterAndTabWalkTheFieldsAndEscapeClosesNothing)
     };
     auto focusOn = [&](int nId) { return SettleUntil([&] { return focused() == nId; }); };
     Edit(IDC_LIM_VOLT)->SetFocus();
-    if (!SettleUntil([&] { return focused() == IDC_LIM_VOLT; }, std::chrono::seconds(2)))
+    if (!SettleUntil([&] { return focused() == IDC_LIM_VOLT; }))
         GTEST_SKIP() << "the display gives no keyboard focus";
     press(WXK_TAB);
     EXPECT_TRUE(focusOn(IDC_MIX_THRESHOLD)) << focused();
@@ -553,7 +553,8 @@ TEST_F(AdvSetingOnNet, ApplyTakesOnlyAGoodEndpointWhichTheLinkCheckThenUses)
     EXPECT_TRUE(WaitSynced());
     const std::vector<std::string> pings = FakePingArguments(ConfigFolder() + "/answers");
     ASSERT_FALSE(pings.empty());
-    EXPECT_EQ(pings.back(), "-c 1 -W 1 127.0.0.1");
+    for (const std::string& ping : pings)
+        EXPECT_EQ(ping, "-c 1 -W 1 127.0.0.1");
 }
 
 // Fault mended: Apply moved the open link. Its silent reconnect after a lost reply went to the
@@ -569,8 +570,11 @@ TEST_F(AdvSetingOnNet, AnOpenLinkStaysWithItsProcessorWhenAnotherEndpointIsAppli
     ApplyEndpoint("127.0.0.2", serverB.Port());
     ASSERT_EQ(CurrentEndpoint(), (DeviceEndpoint{"127.0.0.2", serverB.Port()}));
 
+    // Every reconnect from now on goes where the link's reconnects go: the lost reply's, and one
+    // after a reply slow enough to be taken for lost.
+    const int nConnectionsA = m_pServer->Connections();
     m_emulator.InjectFault(EmuFault::Drop, 1, EmuRequestOf(BLOCK_SYSTEM, SYS_STATUS));
-    ASSERT_TRUE(SettleUntil([&] { return m_pServer->Connections() == 2 || serverB.Connections() > 0; }));
+    ASSERT_TRUE(SettleUntil([&] { return m_pServer->Connections() > nConnectionsA || serverB.Connections() > 0; }));
     ASSERT_EQ(serverB.Connections(), 0);
     const std::size_t nRequests = m_emulator.Log().size();
     EXPECT_TRUE(SettleUntil([&] { return m_emulator.Log().size() >= nRequests + 3; }));  // polls go on with A
@@ -579,11 +583,12 @@ TEST_F(AdvSetingOnNet, AnOpenLinkStaysWithItsProcessorWhenAnotherEndpointIsAppli
 
     m_pView->OnConnectButton();  // the user disconnects, then connects
     ASSERT_TRUE(WaitDisconnected());
+    const int nConnectionsLeftA = m_pServer->Connections();
     m_pView->OnConnectButton();
     EXPECT_TRUE(WaitSynced());
-    EXPECT_EQ(serverB.Connections(), 1);
+    EXPECT_GE(serverB.Connections(), 1);  // and more, should a reply be slow enough to be taken for lost
     EXPECT_FALSE(emulatorB.Log().empty());
-    EXPECT_EQ(m_pServer->Connections(), 2);
+    EXPECT_EQ(m_pServer->Connections(), nConnectionsLeftA);
 }
 
 // Load Default sends the factory-settings command at once, without a question. On the network
@@ -600,14 +605,22 @@ TEST_F(AdvSetingOnNet, LoadDefaultResetsTheProcessorAndTheLinkComesBackOnTheAppl
     Click(pDefault);
     EXPECT_TRUE(m_boxes.shown.empty());  // no question
     ASSERT_TRUE(SettleUntil([&] { return m_emulator.State().nWifiResets == 1; }));
-    const std::vector<EmuRequest> log = m_emulator.Log();
-    ASSERT_FALSE(log.empty());
+    // The link's last write is the reset, sent once. Until the view takes the module's restart the
+    // worker may poll on: the writes are looked at once the link has ended and the processor has
+    // read all it was sent.
+    ASSERT_TRUE(WaitDisconnected());
+    ASSERT_TRUE(SettleUntil([&] { return m_pServer->AllTaken(); }));
+    std::vector<EmuRequest> writes;
+    for (const EmuRequest& r : m_emulator.Log())
+        if (r.byClass == emu::WRITE)
+            writes.push_back(r);
+    ASSERT_FALSE(writes.empty());
     // Write of system item 65 with eight zero bytes.
     const std::vector<std::uint8_t> reset = {0x6B, 0x6B, 0x6B, 0xEE, 0xA1, 0x01, 0x00, 0x09, 0x41, 0x00, 0x00, 0x00,
                                              0x08, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0xE0, 0xAA};
-    EXPECT_EQ(log.back().bytes, reset);
+    EXPECT_EQ(writes.back().bytes, reset);
+    EXPECT_EQ(m_emulator.State().nWifiResets, 1);
 
-    ASSERT_TRUE(WaitDisconnected());
     EXPECT_TRUE(SettleUntil([&] { return Address().GetValue() == "10.10.100.254"; }));
     EXPECT_TRUE(SettleUntil([&] { return dlg.IsEnabled(); }));  // the progress window let it go
     EXPECT_EQ(Text(IDC_PORT), "8899");

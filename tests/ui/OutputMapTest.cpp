@@ -132,6 +132,7 @@ TEST_F(OutputMap, ARoleFromAStripsMenuReachesTheProcessor)
     EXPECT_EQ(Item<CNumEdit>(IDC_HPF_FREQ)->GetText(),
               wxString::Format(wxS("%dHz"), Out(5).GetHPF()->GetFreq()));
     ASSERT_TRUE(SettleUntil([&] { return !Received(emu::BLOCK_OUTPUT, 5).empty(); }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a frame sent twice would come first
     EXPECT_EQ(Received(emu::BLOCK_SYSTEM, emu::ITEM_ROLES), std::vector<std::string>{RolesFrame()});
     EXPECT_EQ(Received(emu::BLOCK_OUTPUT, 5), std::vector<std::string>{CrossoverFrame(5)});
     EXPECT_EQ(m_emulator.State().roles, (std::array<std::uint8_t, 8>{6, 12, 15, 18, 22, 20, 0, 0}));
@@ -184,6 +185,7 @@ TEST_F(OutputMap, ResetToTheDefaultsSendsEverythingAndUnlocks)
     EXPECT_NE(g_outLinks.m_nGroup[3], g_outLinks.m_nGroup[2]);
     EXPECT_TRUE(Item(IDC_GROUP_LINK + 11)->IsShown());
     ASSERT_TRUE(SettleUntil([&] { return !Received(emu::BLOCK_OUTPUT, 7).empty(); }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a frame sent twice would come first
     EXPECT_EQ(Received(emu::BLOCK_SYSTEM, emu::ITEM_ROLES), std::vector<std::string>{RolesFrame()});
     for (int i = 0; i < OUTPUT_CHANNELS; ++i)  // queued before the unlock dissolved the link of 3 and 4
         EXPECT_EQ(Received(emu::BLOCK_OUTPUT, i), std::vector<std::string>{CrossoverFrame(i, i == 2 || i == 3)}) << i;
@@ -230,6 +232,7 @@ TEST_F(OutputMap, TheMapFileSavedAndLoadedFromThePage)
     EXPECT_EQ(g_bOutMapLocked, 0);
     EXPECT_TRUE(Item(IDC_GROUP_LINK + 2)->IsShown());
     ASSERT_TRUE(SettleUntil([&] { return !Received(emu::BLOCK_OUTPUT, 7).empty(); }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a frame sent twice would come first
     EXPECT_EQ(Received(emu::BLOCK_SYSTEM, emu::ITEM_ROLES), std::vector<std::string>{RolesFrame()});
     EXPECT_EQ(Received(emu::BLOCK_OUTPUT, 1), std::vector<std::string>{CrossoverFrame(1)});
 

@@ -87,6 +87,11 @@ class ViewOnLink : public testing::Test {
 protected:
     void Start(LinkWay way, bool bPlugged = true, const CLinkTimeouts& timeouts = FastLinkTimeouts())
     {
+        Start(way, bPlugged, timeouts, way == LinkWay::Net ? LoopbackNetwork() : NoNetwork());
+    }
+    // With network options of the test's own.
+    void Start(LinkWay way, bool bPlugged, const CLinkTimeouts& timeouts, const CNetOptions& network)
+    {
         m_way = way;
         ResetLinkGlobals();
         g_bChinese = 0;
@@ -103,8 +108,7 @@ protected:
             m_hid.Plug(kUsbPath, m_emulator);
         }
         m_pFrame = new CMainFrame;
-        m_pView = m_pFrame->OpenDocument(m_doc, m_hid, way == LinkWay::Net ? LoopbackNetwork() : NoNetwork(),
-                                         timeouts);
+        m_pView = m_pFrame->OpenDocument(m_doc, m_hid, network, timeouts);
         m_pView->SetVersionWaitClock(m_versionClock);
         m_hid.SetNotifyWnd(GetWndHandle(m_pView));
         m_pFrame->Show();
