@@ -68,6 +68,19 @@ bool SettleShown(wxTopLevelWindow& wnd)
     });
 }
 
+bool MoveAndSettle(wxTopLevelWindow& wnd, const wxPoint& pt)
+{
+    wnd.Move(pt);
+    return SettleUntil([&wnd, pt] {
+        GdkWindow* pWindow = gtk_widget_get_window(static_cast<GtkWidget*>(wnd.GetHandle()));
+        int x = 0;
+        int y = 0;
+        if (pWindow != nullptr)
+            gdk_window_get_origin(pWindow, &x, &y);  // asks the X server
+        return pWindow != nullptr && wxPoint(x, y) == pt;
+    });
+}
+
 std::vector<wxRect> WindowShape(wxTopLevelWindow& wnd)
 {
     GdkWindow* pWindow = gtk_widget_get_window(static_cast<GtkWidget*>(wnd.GetHandle()));

@@ -184,6 +184,7 @@ TEST_F(CurSYSDlgTest, ARatioStepOnOutput3QueuesItsCompressorGroupAndTheLinkedOut
     EXPECT_TRUE(SettleUntil([&] {
         return !LastWrite(m_emulator, 2, 34).empty() && !LastWrite(m_emulator, 3, 34).empty();
     }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a later write would come first
     EXPECT_EQ(LastWrite(m_emulator, 2, 34), frame3);
     EXPECT_EQ(LastWrite(m_emulator, 3, 34), frame4);
 }

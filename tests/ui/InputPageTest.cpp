@@ -209,6 +209,7 @@ TEST_F(InputPage, TheHiLevelModeAndTheMixerSourceInANewLinksVersionWaitChangeNot
     EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0);
     EXPECT_EQ(g_inputSourceTable.m_nSource, nSource);
     ASSERT_TRUE(WaitSynced());
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // an item marked meanwhile would be written first
     for (const EmuRequest& r : m_emulator.Log())
         EXPECT_FALSE(IsWrite(r, emu::BLOCK_SYSTEM, emu::ITEM_INPUT));
 }
@@ -335,6 +336,8 @@ TEST_F(InputPage, WholeEqCommandsAskThenSendTheWholeBlock)
         return kinds.size() >= 5;
     };
     ASSERT_TRUE(SettleUntil(bracketSent)) << testing::PrintToString(kinds);
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a later write would come first
+    bracketSent();
     EXPECT_EQ(kinds, (std::vector<std::string>{"item5", "group31", "block", "group31", "item5"}));
 
     m_boxes.shown.clear();
@@ -364,6 +367,8 @@ TEST_F(InputPage, EachWayOfChoosingSendsItemTwoAndItemFiveFirstWhenTheNoInputFla
     EXPECT_FALSE(Item<CNumEdit>(IDC_GAIN_EDIT)->IsEnabledFlag());
     Click(Item<CBitButton>(IDC_INPUT + 4));
     ASSERT_TRUE(WaitWrites(2));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a later write would come first, and the polls report input 4
+    ASSERT_EQ(SystemWrites().size(), 2U);
     EXPECT_EQ(SystemWrites()[0].substr(0, 2), "5:");
     EXPECT_EQ(SystemWrites()[1], Item2(4, 0, 3, 0, 255));
     EXPECT_TRUE(Item<CNumEdit>(IDC_GAIN_EDIT)->IsEnabledFlag());
@@ -383,6 +388,7 @@ TEST_F(InputPage, EachWayOfChoosingSendsItemTwoAndItemFiveFirstWhenTheNoInputFla
     Click(Item<CBitButton>(IDC_AUX_MODE + 1));
     Click(Item<CBitButton>(IDC_AUX_MODE + 2));
     ASSERT_TRUE(WaitWrites(2));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a third write would come first
     EXPECT_EQ(SystemWrites(), (std::vector<std::string>{Item2(4, 1, 3, 0, 255), Item2(3, 2, 3, 0, 255)}));
     ExpectSelectButtonsShowTheGlobals();
     EXPECT_FALSE(Item<CBitButton>(IDC_INPUT + 4)->IsShown());
@@ -408,6 +414,7 @@ TEST_F(InputPage, EachWayOfChoosingSendsItemTwoAndItemFiveFirstWhenTheNoInputFla
     m_pView->SelectActiveInput(2, InputChangeBy::LevelPage);
     PumpPendingEvents();
     ASSERT_TRUE(WaitWrites(2));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a third write would come first
     EXPECT_EQ(SystemWrites(), (std::vector<std::string>{Item2(1, 0, 3, 1, 255), Item2(2, 0, 3, 1, 255)}));
     ExpectSelectButtonsShowTheGlobals();
     EXPECT_TRUE(SettleUntil([&] { return m_emulator.State().input[0] == 2; }));
@@ -424,6 +431,7 @@ TEST_F(InputPage, MixerSourcePopUpOffersTheTableAndSendsTheChoice)
         const std::vector<std::string> writes = SystemWrites();
         return std::find(writes.begin(), writes.end(), Item2(2, 0, 3, 0, 255)) != writes.end();
     }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // the polls after it report Phone
     std::vector<std::pair<std::string, bool>> items;
     int nChoose = -1;
     Page().SetPopupHandler([&](wxMenu& menu, const wxPoint&) {
@@ -445,6 +453,7 @@ TEST_F(InputPage, MixerSourcePopUpOffersTheTableAndSendsTheChoice)
     nChoose = 4;
     Click(Item<CBitButton>(IDC_MIXER));
     ASSERT_TRUE(WaitWrites(1));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a second write would come first
     EXPECT_EQ(SystemWrites(), std::vector<std::string>{Item2(2, 0, 3, 0, 4)});
     EXPECT_EQ(g_inputSourceTable.m_nSource, 4);
 
@@ -490,10 +499,10 @@ TEST_F(InputPage, AProcessorReportSwitchesThePageWithoutSending)
 TEST_F(InputPage, AChoiceDropsTheStatusReportsQueuedBeforeIt)
 {
     Connect();
-    {
-        std::lock_guard lock(g_csLink);
-        g_nDevStatus[14] = 3;
-    }
+    // Held on the link lock, the worker reports nothing between the report posted here and the
+    // click: a poll it queued before the choice and answered after would name the input of before.
+    std::lock_guard lock(g_csLink);
+    g_nDevStatus[14] = 3;
     PostMessage(m_pView, WM_STATUS_RECEIVED, 0, 16);
     Click(Item<CBitButton>(IDC_INPUT + 1));  // the report queued before is handled with the click
     EXPECT_EQ(g_nCurInput, 1);
@@ -619,8 +628,7 @@ TEST_F(InputPage, TheFirstBandFieldTakesAnUnclaimedFocus)
 TEST_F(InputPage, AnArrowKeyParksThePointerJustBelowTheGraph)
 {
     ShowInputPage();
-    m_pFrame->Move(37, 23);
-    Settle(50);  // the move comes back from the X server, which no state of the window tells
+    ASSERT_TRUE(MoveAndSettle(*m_pFrame, {37, 23}));
     auto* pGraph = Item<CEqCurveStatic>(IDC_CURVE);
     pGraph->WarpPointer(200, 100);
     const wxRect rc = pGraph->GetScreenRect();

@@ -322,6 +322,7 @@ TEST_F(LevelPage, AnInputButtonSendsItemFiveThenItemTwo)
     m_emulator.ClearLog();
     Click(IDC_INPUT_BUTTON + 3);
     ASSERT_TRUE(WaitForWrite(emu::BLOCK_SYSTEM, emu::ITEM_INPUT));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a later write would come first, and the polls report input 3
     std::vector<int> items;
     for (const EmuRequest& r : m_emulator.Log())
         if (r.byClass == emu::WRITE && r.byBlock == emu::BLOCK_SYSTEM)
@@ -574,7 +575,11 @@ TEST_F(LevelPage, AReceivedPresetIsShownWithTheLinkLockFree)
 TEST_F(LevelPage, TheLiveNameIsQueuedBeforeThePagesFollowTheSettings)
 {
     Connect();
-    g_bTrafficPaused = 1;  // the worker parks after its transaction, which holds the lock taken here
+    const int nParks = m_pView->m_link.m_nParks;
+    g_bTrafficPaused = 1;
+    // Parked, the worker takes nothing off the queue: one that had looked at the flag before it was
+    // set would take the lock next and send what the view queues.
+    ASSERT_TRUE(WaitUntil([&] { return m_pView->m_link.m_nParks > nParks; }));
     {
         std::lock_guard lock(g_csLink);
         while (m_pView->m_command.GetHead() != nullptr)
@@ -741,6 +746,7 @@ TEST_F(LevelPage, AnEditToTheShownEndOfADelayHeldBeyondItIsWrittenAndSent)
         if (bLinked)
             Click(IDC_GROUP_LINK + 2);  // tweeter and woofer step together
         ASSERT_EQ(Item<CNumSpin>(IDC_DELAY_SPIN).GetPos(), c.nShown);
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));  // the case before has written all it marked
         m_emulator.ClearLog();
 
         if (c.gesture == Gesture::Typed) {

@@ -122,6 +122,7 @@ TEST_F(OutputPageEq, BypassAllSendsTheWholeBlockAfterYesAndNothingAfterNo)
     box.answer = IDYES;
     Click(Item(IDC_ALL_BYPASS));
     ASSERT_TRUE(SettleUntil([&] { return Writes().size() >= 3; }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a fourth write would come first
     const std::vector<EmuRequest> writes = Writes();
     ASSERT_EQ(writes.size(), 3U);
     for (const EmuRequest& r : writes) {
@@ -147,6 +148,8 @@ TEST_F(OutputPageEq, BypassAllSendsTheWholeBlockAfterYesAndNothingAfterNo)
     EXPECT_EQ(box.asked.back(), "Whether Restore All EQ?");
     EXPECT_EQ(Item<CNumEdit>(IDC_GAIN_EDIT)->GetText(), "4.0");
     ASSERT_TRUE(SettleUntil([&] { return Writes().size() >= 3; }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));
+    ASSERT_EQ(Writes().size(), 3U);
     EXPECT_EQ(Word(Writes()[1].payload, 2), 400 + 240);
 }
 
@@ -172,6 +175,7 @@ TEST_F(OutputPageEq, ConversionSendsFlatBandsInsideTheMasterMute)
         return writes;
     };
     ASSERT_TRUE(SettleUntil([&] { return bracket().size() >= 3; }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a fourth write would come first
     const std::vector<EmuRequest> writes = bracket();
     ASSERT_EQ(writes.size(), 3U);
     EXPECT_EQ(writes[0].byBlock, emu::BLOCK_SYSTEM);

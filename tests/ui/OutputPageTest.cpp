@@ -482,8 +482,7 @@ TEST_F(OutputPage, ScreenshotsOfAParametricAndAGraphicOutputInBothLanguages)
 // left corner.
 TEST_F(OutputPage, AnArrowKeyParksThePointerJustBelowTheGraph)
 {
-    m_pFrame->Move(41, 17);
-    Settle(50);  // the move comes back from the X server, which no state of the window tells
+    ASSERT_TRUE(MoveAndSettle(*m_pFrame, {41, 17}));
     auto* pGraph = Item<CEqCurveStatic>(IDC_GRAPH);
     ASSERT_NE(pGraph, nullptr);
     pGraph->WarpPointer(300, 80);

@@ -130,6 +130,7 @@ TEST_F(OutputPlan, LinkedDelaysStepTogetherAndReachTheProcessor)
 
     const int nTweeterCm = ShownCm(0);
     const int nWooferCm = ShownCm(2);
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // the delays set above have gone: the log holds the step's writes
     m_emulator.ClearLog();
     Item<CNumSpin>(IDC_DELAY_SPIN)->Step(+1);  // the overlay's right arrow
     PumpPendingEvents();
@@ -137,9 +138,10 @@ TEST_F(OutputPlan, LinkedDelaysStepTogetherAndReachTheProcessor)
     EXPECT_EQ(ShownCm(2), nWooferCm + 1);
     const int nWoofer = Out(1).GetDelay();
     EXPECT_GT(nWoofer, 120);
-    ASSERT_TRUE(SettleUntil([&] { return Received(emu::BLOCK_OUTPUT, 1).size() == 1 && !Received(emu::BLOCK_OUTPUT, 0).empty(); }));
+    ASSERT_TRUE(SettleUntil([&] { return !Received(emu::BLOCK_OUTPUT, 1).empty() && !Received(emu::BLOCK_OUTPUT, 0).empty(); }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a later write would come first
     EXPECT_EQ(Received(emu::BLOCK_OUTPUT, 0).back(), BaseFrame(0));
-    EXPECT_EQ(Received(emu::BLOCK_OUTPUT, 1).back(), BaseFrame(1));
+    EXPECT_EQ(Received(emu::BLOCK_OUTPUT, 1), std::vector<std::string>{BaseFrame(1)});
 
     Out(0).SetDelay(259);
     m_pView->RefreshOutputPage();
@@ -169,6 +171,7 @@ TEST_F(OutputPlan, TypingTheShownTopOfADelayHeldBeyondItIsSent)
     Type(nField, Item<CNumEdit>(nField)->GetText().utf8_string().c_str());
     EXPECT_EQ(Out(0).GetDelay(), DELAY_CODE_MAX);
     ASSERT_TRUE(SettleUntil([&] { return !Received(emu::BLOCK_OUTPUT, 0).empty(); }));
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a later write would come first
     EXPECT_EQ(Received(emu::BLOCK_OUTPUT, 0).back(), BaseFrame(0));
 }
 

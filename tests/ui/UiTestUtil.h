@@ -96,6 +96,9 @@ wxImage ScreenPixels(wxWindow& wnd);
 // Settles until the X server shows the window (its map has come back), as a person first sees it;
 // false when it does not within the timeout.
 bool SettleShown(wxTopLevelWindow& wnd);
+// Moves a shown top-level window and settles until the X server has it there (the toolkit sends the
+// move on its own time); false when it is not there within the timeout.
+bool MoveAndSettle(wxTopLevelWindow& wnd, const wxPoint& pt);
 // The rectangles of the window's shape on the X server (the bounding shape, in the window's own
 // coordinates); the whole window when it has no shape of its own.
 std::vector<wxRect> WindowShape(wxTopLevelWindow& wnd);
