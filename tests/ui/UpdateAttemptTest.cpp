@@ -10,10 +10,12 @@
 #include "app/ViewIds.h"
 #include "controls/FontStatic.h"
 #include "link/LinkState.h"
+#include "link/UpData_Thread.h"
 #include "link/UpgradeDlg.h"
 #include "model/StdAfx.h"
 #include "platform/MessageIds.h"
 #include "tests/support/FirmwareFiles.h"
+#include "tests/support/ManualWaitClock.h"
 #include "tests/ui/ViewOnLink.h"
 
 using namespace std::chrono_literals;
@@ -38,16 +40,22 @@ protected:
     }
     LinkWay Way() const { return std::get<0>(GetParam()); }
 
-    // The update dialog over the view. The poll is quick when it is to give up; when Quit is to
-    // end its wait, its tries are far enough apart that it cannot give up first however slowly
-    // the window follows.
+    // The update dialog over the view, its poll on a clock the test moves.
     CUpgradeDlg& OpenUpdateDialog()
     {
         m_pDlg = new CUpgradeDlg(*m_pView);
-        m_pDlg->SetPollPeriod(std::get<1>(GetParam()) == AttemptEnd::PollGivesUp ? 10ms : 1s);
+        m_pDlg->SetPollPeriod(POLL);
+        m_pDlg->SetPollClock(m_pollClock);
         m_pDlg->Create(m_pView);
         m_pDlg->Show();
         return *m_pDlg;
+    }
+    // Lets n periods of the poll pass and waits until it waits again: every try due by then has
+    // been made.
+    bool StepPoll(int nPeriods)
+    {
+        m_pollClock.Advance(nPeriods * POLL);
+        return m_pollClock.WaitForWaiters();
     }
     static void Click(wxWindow& parent, int nId)
     {
@@ -59,6 +67,8 @@ protected:
     }
     std::string Tip() const { return m_pDlg->Tip()->GetLabel().utf8_string(); }
 
+    static constexpr auto POLL = 10ms;
+    CManualWaitClock m_pollClock;
     CTempFirmwareFiles m_files;
     CUpgradeDlg* m_pDlg = nullptr;
 };
@@ -91,12 +101,14 @@ TEST_P(ViewAfterUpdateAttempt, TheProcessorThatComesBackIsConnected)
     Click(dlg, CUpgradeDlg::IDC_UPDATE);
     ASSERT_EQ(g_bUpdateWaiting, 1);
     if (std::get<1>(GetParam()) == AttemptEnd::PollGivesUp) {
+        ASSERT_TRUE(StepPoll(CUpData_Thread::QUIET_TRIES + 1));  // the quiet tries and the final one
         ASSERT_TRUE(SettleUntil([this] { return Tip() == "固件更新失败"; }));
         ASSERT_TRUE(SettleUntil([this] { return m_boxes.shown.size() >= 2; }));  // the view's part comes posted
         EXPECT_EQ(Texts(), (std::vector<std::string>{"Connection failure!", Way() == LinkWay::Usb
                                                           ? "The firmware update failed!"
                                                           : "The firmware update failed"}));
     } else {
+        ASSERT_TRUE(StepPoll(1));
         ASSERT_TRUE(SettleUntil([this] { return Tip().starts_with("Connected "); }));  // a try failed
     }
     Click(dlg, CUpgradeDlg::IDC_QUIT);

@@ -42,6 +42,17 @@ namespace {
 constexpr auto POLL = 10ms;
 constexpr int PAST_THE_END = 100;  // poll periods let pass once the poll is over: no try may come in them
 
+// The network as each test sets it: the link check, which the link starts whenever it stops, would
+// overwrite on its own clock the reachability a test gave, so it never comes in a test. The ping
+// of a connect must come.
+CNetOptions ReachabilityTheTestSets()
+{
+    CNetOptions options;
+    options.checkPeriod = std::chrono::hours(24);
+    options.ping.bound = kWaitBound;
+    return options;
+}
+
 // The main view's part, over the rig's link.
 class CTestView : public IUpgradeView {
 public:
@@ -78,12 +89,19 @@ public:
         return m_connect.TryReconnectForUpdate(bRetry);
     }
     void ReportReconnectFailure() override { m_connect.ReportReconnectFailure(); }
-    void AbortFirmwareUpdate(bool bTell) override { m_connect.AbortFirmwareUpdate(bTell); }
+    void AbortFirmwareUpdate(bool bTell) override
+    {
+        if (fnOnAbort)
+            fnOnAbort();
+        m_connect.AbortFirmwareUpdate(bTell);
+    }
     void OnUpdateFinished(LPARAM lParam) { m_connect.OnUpdateFinished(lParam); }
 
     std::atomic<int> nTries{0};
     // Runs on the worker before each firmware packet is asked for; set before the update starts.
     std::function<void()> fnBeforePacket;
+    // Runs as the update is aborted, before the worker is stopped.
+    std::function<void()> fnOnAbort;
 
 private:
     void Disconnect()
@@ -138,6 +156,23 @@ public:
     std::function<void()> whileAsked;
 };
 
+// Holds the worker before the update's nth packet until it is let go, so that the update is still
+// running however slowly the test goes on. The worker may outlive the test's scope.
+struct CPacketHold {
+    explicit CPacketHold(int n) : nAt(n) {}
+    void BeforePacket()
+    {
+        if (++nAsked == nAt) {
+            reached.Set();
+            released.Wait();
+        }
+    }
+    const int nAt;
+    std::atomic<int> nAsked{0};
+    CManualEvent reached;   // the worker is held
+    CManualEvent released;  // it may go on
+};
+
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kWaitBound)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -152,7 +187,7 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 
 class UpgradeDlg : public testing::TestWithParam<LinkWay> {
 protected:
-    UpgradeDlg() : m_rig(GetParam(), FastUpdateTimeouts())
+    UpgradeDlg() : m_rig(GetParam(), FastUpdateTimeouts(), ReachabilityTheTestSets())
     {
         InitCommandFrame();
         m_pView = new wxFrame(nullptr, wxID_ANY, "view");
@@ -168,6 +203,8 @@ protected:
     }
     ~UpgradeDlg() override
     {
+        if (m_pHold)
+            m_pHold->released.Set();
         delete m_pDlg;
         m_pView->Destroy();
         PumpPendingEvents();
@@ -233,6 +270,15 @@ protected:
         EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);
         EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 0);
     }
+    // The update, once it starts, holds before its nth packet until it is aborted (or the test
+    // ends).
+    CPacketHold& HoldBeforePacket(int n)
+    {
+        m_pHold = std::make_shared<CPacketHold>(n);
+        m_host.fnBeforePacket = [pHold = m_pHold] { pHold->BeforePacket(); };
+        m_host.fnOnAbort = [pHold = m_pHold] { pHold->released.Set(); };
+        return *m_pHold;
+    }
     void AllowOpening()
     {
         if (GetParam() == LinkWay::Usb) {
@@ -251,6 +297,7 @@ protected:
     CTestView m_host{m_rig};
     wxFrame* m_pView = nullptr;
     CTestUpgradeDlg* m_pDlg = nullptr;
+    std::shared_ptr<CPacketHold> m_pHold;
 };
 
 }  // namespace
@@ -334,7 +381,8 @@ TEST_P(UpgradeDlg, QuitWhileWaitingLeavesNoUpdateBehind)
 {
     ASSERT_NO_FATAL_FAILURE(WaitThroughTwoTries());
     // The processor can be opened from now on; the next try opens it and starts the worker
-    // before its result reaches the dialog.
+    // before its result reaches the dialog. The update cannot end before Quit.
+    HoldBeforePacket(1);
     AllowOpening();
     m_pollClock.Advance(POLL);
     ASSERT_TRUE(m_pollClock.WaitForWaiters());
@@ -362,12 +410,12 @@ TEST_P(UpgradeDlg, QuitWhileThePollTriesEndsIt)
 
 TEST_P(UpgradeDlg, QuitDuringAnUpdateAsksAndAbortsOnlyOnYes)
 {
-    // The processor takes its time with every piece, so the update is still running.
-    m_rig.emulator.InjectFault(EmuFault::Late, EMU_ALWAYS, EmuRequestOf(9, 0x38), 30ms);
+    // The update is held before its third packet until the abort: it is running at both answers.
+    const CPacketHold& hold = HoldBeforePacket(3);
     CTestUpgradeDlg& dlg = Open();
     Click(CUpgradeDlg::IDC_UPDATE);
     ASSERT_EQ(g_bUpdating, 1);
-    ASSERT_TRUE(m_rig.emulator.WaitForRequests(3, 5s));
+    ASSERT_TRUE(hold.reached.Wait(kWaitBound));
 
     m_boxes.answer = IDNO;
     Click(CUpgradeDlg::IDC_QUIT);
@@ -392,12 +440,11 @@ TEST_P(UpgradeDlg, QuitDuringAnUpdateAsksAndAbortsOnlyOnYes)
 // not told as failed. The worker waits before its first packet until the question is open.
 TEST_P(UpgradeDlg, AnUpdateThatEndsWhileQuitAsksIsNotToldAsFailed)
 {
-    const auto asked = std::make_shared<CManualEvent>();  // the worker may outlive this scope
-    m_host.fnBeforePacket = [asked] { asked->Wait(); };
+    CPacketHold& hold = HoldBeforePacket(1);
     CQuestionRecorder boxes;
     boxes.answer = IDYES;
     boxes.whileAsked = [&] {
-        asked->Set();
+        hold.released.Set();
         EXPECT_TRUE(PumpUntil([] { return g_bUpdating == 0; }));  // the view ended the update
     };
     CTestUpgradeDlg& dlg = Open();
@@ -405,7 +452,7 @@ TEST_P(UpgradeDlg, AnUpdateThatEndsWhileQuitAsksIsNotToldAsFailed)
     ASSERT_EQ(g_bUpdating, 1);
 
     Click(CUpgradeDlg::IDC_QUIT);
-    asked->Set();  // lets the worker go should no question have been asked
+    hold.released.Set();  // lets the worker go should no question have been asked
     EXPECT_FALSE(dlg.IsShown());
     std::vector<std::string> texts;
     for (const auto& shown : boxes.shown)

@@ -98,10 +98,10 @@ public:
         if (std::this_thread::get_id() == m_uiThread)
             Release();
     }
-    void WaitUntilHeld()
+    bool WaitUntilHeld()
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_bHeld; });
+        return m_changed.wait_for(lock, kWaitBound, [this] { return m_bHeld; });
     }
     void Release()
     {
@@ -130,13 +130,16 @@ TEST_F(WndMessages, APostOfTheUiThreadArrivesInTheNextPassWhileAWorkerPosts)
     CHeldPost held(m_uiThread);
     SetPostWatch(&held);
     std::thread worker([&] { PostMessage(hA, WM_STATUS_RECEIVED, 1, 0); });
-    held.WaitUntilHeld();
-    PostMessage(m_pB, WM_LINK_FAILED, 2, 0);
-    PumpPendingEvents();
+    const bool bHeld = held.WaitUntilHeld();
+    if (bHeld) {
+        PostMessage(m_pB, WM_LINK_FAILED, 2, 0);
+        PumpPendingEvents();
+    }
     const std::vector<Received> inThePass = m_received;
     held.Release();
     worker.join();
     SetPostWatch(nullptr);
+    ASSERT_TRUE(bHeld) << "the worker's post never queued its message";
     ASSERT_EQ(inThePass.size(), 2u);
     EXPECT_EQ(inThePass[0].window, 'A');
     EXPECT_EQ(inThePass[1].window, 'B');
