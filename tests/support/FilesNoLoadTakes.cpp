@@ -15,10 +15,9 @@
 #include <stdexcept>
 #include <thread>
 
-namespace {
-// Far beyond any load that does not wait; only a load waiting for a writer reaches it.
-constexpr auto kBound = std::chrono::seconds(20);
+#include "tests/support/WaitBound.h"
 
+namespace {
 void MakeSocket(const std::string& strPath)
 {
     sockaddr_un address{};
@@ -70,7 +69,8 @@ bool CFilesNoLoadTakes::Returns(const std::function<void()>& fnLoad) const
     bool bReleased = false;
     std::thread watch([&] {
         std::unique_lock lock(mutex);
-        while (!returned.wait_for(lock, kBound, [&] { return bReturned; })) {
+        // Only a load waiting for a writer takes the whole bound.
+        while (!returned.wait_for(lock, kWaitBound, [&] { return bReturned; })) {
             // Without O_NONBLOCK this open would wait too; it succeeds only while a reader has the fifo open.
             const int fd = ::open(m_strFifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) {

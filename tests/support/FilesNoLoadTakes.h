@@ -21,8 +21,8 @@ public:
     // Those and every other path above.
     const std::vector<ChosenFile>& All() const { return m_all; }
 
-    // Runs fnLoad on this thread; true when it returned by itself. A load still running after a
-    // generous bound waits in the open of the fifo for a writer: the fifo's write end is opened
+    // Runs fnLoad on this thread; true when it returned by itself. A load still running after the
+    // tests' wait bound waits in the open of the fifo for a writer: the fifo's write end is opened
     // then, which ends that wait, so the test fails instead of hanging.
     bool Returns(const std::function<void()>& fnLoad) const;
 
