@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "tests/support/WaitBound.h"
+
 struct CFileChooserAnswer::State {
     std::string strFolder;           // to save: the folder the chooser goes to
     std::string strName;             // and the name typed there; empty to open
@@ -22,10 +24,6 @@ struct CFileChooserAnswer::State {
 
 namespace {
 using State = CFileChooserAnswer::State;
-
-// Far beyond what GTK takes to list a folder: only a chooser that never reports the files waits
-// it out.
-constexpr guint kBoundSeconds = 30;
 
 guint MapSignal()
 {
@@ -153,7 +151,8 @@ gboolean OnMap(GSignalInvocationHint*, guint, const GValue* pParams, gpointer pD
     g_object_add_weak_pointer(pWidget, reinterpret_cast<gpointer*>(&state.pChooser));
     g_signal_connect(pWidget, "current-folder-changed", G_CALLBACK(OnChanged), &state);
     g_signal_connect(pWidget, "selection-changed", G_CALLBACK(OnChanged), &state);
-    state.nGiveUp = g_timeout_add_seconds(kBoundSeconds, GiveUp, &state);
+    // Only a chooser that never reports the files waits it out.
+    state.nGiveUp = g_timeout_add_seconds(static_cast<guint>(kWaitBound.count()), GiveUp, &state);
     state.nChoose = g_idle_add(Choose, &state);
     return TRUE;
 }

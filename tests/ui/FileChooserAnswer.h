@@ -19,7 +19,7 @@ public:
     ~CFileChooserAnswer();
 
     // The accept button was pressed while the chooser reported the files. A chooser that does not
-    // report them within a generous bound fails the test and is cancelled, so no test hangs.
+    // report them within the tests' wait bound fails the test and is cancelled, so no test hangs.
     bool Accepted() const;
 
     struct State;

@@ -211,6 +211,9 @@ protected:
     {
         Open(true);
         ASSERT_TRUE(SettleReadBackEnd(*m_pView));
+        // The read-back's live name is queued behind its last read, whose reply ends it: the
+        // tests start once it has reached the processor.
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));
     }
     // Nothing queued, marked or in transfer, the view taking input: the link carries only meter polls.
     bool Quiet() { return QueueCount() == 0 && g_bSendName == 0 && TransferShownOver(); }
@@ -221,13 +224,13 @@ protected:
         return RequestLabels(m_emulator.Log());
     }
     void ExpectFilesRefusedWhileConnecting(bool bReadBack);
-    // Once the link has polled twice more (anything queued would have gone first): nothing was
-    // written, and the processor and the PC's device state are as they were.
-    void ExpectNothingWritten(const EmuState& processor, const DeviceStateSnapshot& before)
+    // Once the link has polled twice more (anything queued would have gone first): nothing but
+    // meter polls reached the processor since its log was cleared, and the processor and the PC's
+    // device state are as they were.
+    void ExpectNothingSent(const EmuState& processor, const DeviceStateSnapshot& before)
     {
         ASSERT_TRUE(WaitTwoPolls(m_emulator));
-        for (const EmuRequest& r : m_emulator.Log())
-            EXPECT_NE(r.byClass, emu::WRITE);
+        EXPECT_EQ(RequestLabels(m_emulator.Log()), std::vector<std::string>{});
         const EmuState after = m_emulator.State();
         EXPECT_TRUE(after.images == processor.images);
         EXPECT_TRUE(after.input == processor.input);
@@ -971,9 +974,8 @@ TEST_F(MainViewFilesOnLink, ADamagedPresetFileSendsNothing)
         EXPECT_EQ(kind.load(), 0);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, kind.szEnglish);
-        EXPECT_EQ(QueueCount(), 0);
         EXPECT_EQ(g_bTransferring, 0);
-        ExpectNothingWritten(processor, before);
+        ExpectNothingSent(processor, before);
         EXPECT_TRUE(PackedData(Data()) == fields);
         EXPECT_FALSE(g_csLink.HeldByThisThread());
     }
@@ -1007,7 +1009,6 @@ TEST_F(MainViewFilesOnLink, AFifoASocketOrADeviceChosenIsRefusedAtOnceAndTheWind
             EXPECT_TRUE(chosen.Returns(kind.command));
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].text, kind.szEnglish);
-            EXPECT_EQ(QueueCount(), 0);
             EXPECT_EQ(g_bTransferring, 0);
         }
     }
@@ -1015,7 +1016,7 @@ TEST_F(MainViewFilesOnLink, AFifoASocketOrADeviceChosenIsRefusedAtOnceAndTheWind
     SendCommandToParent(m_pView->GetDlgItem(IDC_PAGE_LEVEL));
     PumpPendingEvents();
     EXPECT_TRUE(m_pView->m_pageLevel->IsShown());
-    ExpectNothingWritten(processor, before);
+    ExpectNothingSent(processor, before);
 }
 
 // A file of the right signature and length loads whatever values it holds: with every byte after

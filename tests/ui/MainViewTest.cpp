@@ -1,5 +1,6 @@
 // The main window: start-up state, pages, pop-ups, language, the exit prompt and the end of the
 // device link on every way of closing.
+#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
@@ -59,6 +60,7 @@
 #include "tests/ui/ManualTimerClock.h"
 #include "tests/ui/PictureChecks.h"
 #include "tests/ui/ReadBackEnd.h"
+#include "tests/ui/TwoPolls.h"
 #include "tests/ui/UiTestUtil.h"
 
 namespace {
@@ -108,6 +110,18 @@ std::vector<std::string> UsbDevicesInUse()
 {
     Settings().Reload();
     return Settings().ValueNames(USB_IN_USE_KEY);
+}
+
+// The X server has done all that was asked of it so far, what it sent back for that (a window's
+// move, the exposures a window hidden leaves) is handled, and every repaint asked for is drawn:
+// nothing of what came before is still to come. The server answers a sync only once the events it
+// made before are on their way, and no window manager runs to answer later.
+void CatchUpWithTheXServer(wxWindow& wnd)
+{
+    gdk_display_sync(gdk_display_get_default());
+    wxTheApp->Yield(true);
+    PumpPendingEvents();
+    wnd.Update();
 }
 
 // Answers the modal dialog of type Dialog that opens next with the button nButton.
@@ -524,9 +538,10 @@ TEST_F(MainView, AnIdleLinkRepaintsNothingAndSendsNoWindowIdleEvents)
     m_hid.Plug(kUsbPath, m_emulator);
     ASSERT_EQ(m_pView->ConnectUsbPath(kUsbPath), 1);
     ASSERT_TRUE(SettleReadBackEnd(*m_pView));
-    // The first status sets what the view shows; the repaints that and the read-back's progress
-    // leave come back from the X server, and no state says when the last one is in.
-    Settle(300);
+    // The first status sets what the view shows, and the read-back's progress leaves exposures
+    // behind: the polls' statuses handled and the X server caught up with, none is still to come.
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));
+    CatchUpWithTheXServer(*m_pFrame);
     int nIdle = 0, nUpdateUi = 0, nPaints = 0;
     std::function<void(wxWindow*)> watch = [&](wxWindow* pWnd) {
         pWnd->Bind(wxEVT_IDLE, [&](wxIdleEvent& event) { ++nIdle; event.Skip(); });
@@ -746,8 +761,8 @@ TEST_F(MainView, DraggingTheBareTopBarOrTheLogoMovesTheWindow)
                           {"logo", pLogo, {10, 8}, ptLogo + wxPoint(10, 8)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The last move comes back from the X server, which no state of the window tells.
-        Settle(50);
+        // The X server's answer to the last move, which the window takes as its position.
+        CatchUpWithTheXServer(*m_pFrame);
         const wxPoint ptStart = m_pFrame->GetPosition();
         mouse(c.pPressed, wxEVT_LEFT_DOWN, c.ptPressed);
         // The view holds the mouse while it drags: the moves and the release come to it.

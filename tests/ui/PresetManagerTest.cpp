@@ -318,6 +318,7 @@ TEST_F(PresetManager, EachCommandOpensTheManagerInItsModeAndLanguage)
         EXPECT_TRUE(DifferIn(shots[0], shots[1], rcHeading)) << c.szName;
         EXPECT_TRUE(DifferIn(shots[0], shots[1], rcAction)) << c.szName;
     }
+    ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a read or a write would come first
     EXPECT_TRUE(Received().empty());
     EXPECT_TRUE(m_boxes.shown.empty());
 }
@@ -326,7 +327,7 @@ TEST_F(PresetManager, EachCommandOpensTheManagerInItsModeAndLanguage)
 TEST_F(PresetManager, CtrlCRightAfterOpeningCopiesTheFirstRow)
 {
     WithManager(720, [&](CProgramDlg& dlg) {
-        ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &dlg.Grid(); }, std::chrono::seconds(3)))
+        ASSERT_TRUE(SettleUntil([&] { return wxWindow::FindFocus() == &dlg.Grid(); }))
             << "the grid lacks the keyboard focus";
         KeyDown(wxWindow::FindFocus(), 'C', true);
         EXPECT_EQ(ClipboardText(), "1\tPreset 1");
@@ -650,6 +651,7 @@ TEST_F(PresetManager, AReadBackWhileTheManagerIsOpenDisablesItAndNothingStartsMe
         ASSERT_TRUE(WaitSynced());
         EXPECT_TRUE(dlg.IsEnabled());
         EXPECT_EQ(Cell(dlg, 3), "Preset 3");
+        ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a write queued behind the read-back comes first
         for (const EmuRequest& r : m_emulator.Log())
             EXPECT_FALSE(r.byClass == emu::WRITE && r.byPreset == 3) << HexText(r.bytes.data(), int(r.bytes.size()));
 
