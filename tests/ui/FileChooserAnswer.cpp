@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "tests/support/WaitBound.h"
+
 struct CFileChooserAnswer::State {
     std::string strFolder;           // to save: the folder the chooser goes to
     std::string strName;             // and the name typed there; empty to open
@@ -23,9 +25,8 @@ struct CFileChooserAnswer::State {
 namespace {
 using State = CFileChooserAnswer::State;
 
-// Far beyond what GTK takes to list a folder: only a chooser that never reports the files waits
-// it out.
-constexpr guint kBoundSeconds = 30;
+// Only a chooser that never reports the files waits the bound out.
+constexpr auto kBoundSeconds = static_cast<guint>(kWaitBound.count());
 
 guint MapSignal()
 {
