@@ -164,17 +164,29 @@ std::vector<ShownWindow> ShownWindowsOf(pid_t pid)
     return windows;
 }
 
-bool WaitForWindowOf(pid_t pid, std::string_view name, std::chrono::milliseconds limit)
+namespace {
+bool WaitForShown(pid_t pid, std::string_view name, bool bShown, std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
         const std::vector<ShownWindow> windows = ShownWindowsOf(pid);
-        if (std::any_of(windows.begin(), windows.end(), [&](const ShownWindow& w) { return w.strName == name; }))
+        if (std::any_of(windows.begin(), windows.end(), [&](const ShownWindow& w) { return w.strName == name; }) == bShown)
             return true;
         if (std::chrono::steady_clock::now() >= end)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+}  // namespace
+
+bool WaitForWindowOf(pid_t pid, std::string_view name, std::chrono::milliseconds limit)
+{
+    return WaitForShown(pid, name, true, limit);
+}
+
+bool WaitForNoWindowOf(pid_t pid, std::string_view name, std::chrono::milliseconds limit)
+{
+    return WaitForShown(pid, name, false, limit);
 }
 
 namespace {

@@ -56,6 +56,9 @@ struct ShownWindow {
 std::vector<ShownWindow> ShownWindowsOf(pid_t pid);
 // Waits until a window of the process with exactly this name shows; false at the limit.
 bool WaitForWindowOf(pid_t pid, std::string_view name, std::chrono::milliseconds limit);
+// Waits until no window of the process with exactly this name shows (one that showed has gone);
+// false at the limit.
+bool WaitForNoWindowOf(pid_t pid, std::string_view name, std::chrono::milliseconds limit);
 // A click at a point of the process's widest shown window (a program's main window), in its
 // coordinates.
 bool ClickInWindowOf(pid_t pid, int nX, int nY);

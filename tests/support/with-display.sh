@@ -8,10 +8,15 @@
 # server with no windows, grabs, focus, selections or root properties left and with the pointer
 # back in the middle of the screen, as on a new one, without waiting for a new server each time.
 #
-# Without a pool (test discovery at build time, a test run by hand) the test gets a server of its
-# own. Xvfb picks a free display number itself and reports it through -displayfd, so no two
-# servers race for one.
+# Without a pool (a test run by hand) the test gets a server of its own. Xvfb picks a free display
+# number itself and reports it through -displayfd, so no two servers race for one. Listing the
+# tests (their discovery at build time) shows no window and gets no server: on a busy machine
+# starting one took a fifth of the listing's time.
 set -u
+
+for arg in "$@"; do
+    [ "$arg" = --gtest_list_tests ] && exec "$@"
+done
 
 # Starts Xvfb in the background and sets number to its display and server to its process id.
 # The server keeps no descriptor of ours: it never holds a slot's lock (fd 9) nor ctest's pipes.

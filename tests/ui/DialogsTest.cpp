@@ -126,6 +126,9 @@ TEST_F(Dialogs, MessageBoxCaptionsByCode)
         {5000, "Tarvi", "Tarvi", true},
         {-7, "Tarvi", "Tarvi", false},  // a negative code never closes the box
     };
+    // A box that closes itself does so on a clock that stands still here, so it is still open
+    // however long it takes to show.
+    CManualTimerClock clock;
     for (bool bChinese : {false, true}) {
         g_bChinese = bChinese;
         for (const Case& c : cases) {

@@ -23,13 +23,17 @@
 #include "platform/SettingsStore.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WaitBound.h"
 #include "tests/ui/ManualTimerClock.h"
 #include "tests/ui/UiTestUtil.h"
 
 namespace {
-using namespace std::chrono_literals;
-
 constexpr char kShownLine[] = "Main window shown";
+constexpr char kPolledLine[] = "Processor: meters polled";
+// Up while a new link reads the processor back, holding the main window, which takes no click.
+// The processor's line says only that the link has polled for a while: the window thread of a
+// busy machine can trail it by longer, so a test that clicks waits for this window to go.
+constexpr char kTransferWindow[] = "Data transmission";
 constexpr int kViewTemplate = 101;  // the main view's
 constexpr int kExitPromptTemplate = 719;
 constexpr int kExitPromptNo = 2790;
@@ -60,7 +64,7 @@ bool TakeStep(pid_t pid, const WayStep& step)
     } else if (!PressKeys(step.szKeys)) {
         return false;
     }
-    return WaitForWindowOf(pid, step.szShows, 20s);
+    return WaitForWindowOf(pid, step.szShows, kWaitBound);
 }
 
 std::string FileText(const std::string& strPath)
@@ -108,7 +112,7 @@ TEST(Program, ServerSwitchesEndItWithoutAWindow)
         SCOPED_TRACE(szSwitch);
         CProgramRun program(TARVI_PROGRAM, {szSwitch});
         ASSERT_TRUE(program.Started());
-        EXPECT_EQ(program.WaitForExit(20s), 0);
+        EXPECT_EQ(program.WaitForExit(kWaitBound), 0);
         EXPECT_EQ(program.Output().find(kShownLine), std::string::npos) << program.Output();
     }
 }
@@ -116,9 +120,9 @@ TEST(Program, ServerSwitchesEndItWithoutAWindow)
 TEST(Program, StartsWithOtherTextAfterASwitchAndEndsCleanlyOnATerminationSignal)
 {
     CProgramRun program(TARVI_PROGRAM, {"-RegServer", "extra"});
-    ASSERT_TRUE(program.WaitForLine(kShownLine, 30s)) << program.Output();
+    ASSERT_TRUE(program.WaitForLine(kShownLine, kWaitBound)) << program.Output();
     program.Signal(SIGTERM);
-    EXPECT_EQ(program.WaitForExit(20s), 0) << program.Output();
+    EXPECT_EQ(program.WaitForExit(kWaitBound), 0) << program.Output();
 }
 
 // Connected, nothing but the closing link may wake the main loop, and the window still goes. The
@@ -132,9 +136,9 @@ TEST(Program, EndsOnATerminationSignalWhileConnected)
     for (const int nSignal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(nSignal);
         CProgramRun program(strUnshare, {"-rn", TARVI_PROCESSOR_ON_NETWORK, TARVI_PROGRAM});
-        ASSERT_TRUE(program.WaitForLine("Processor: meters polled", 60s)) << program.Output().substr(0, 2000);
+        ASSERT_TRUE(program.WaitForLine(kPolledLine, kWaitBound)) << program.Output().substr(0, 2000);
         program.Signal(nSignal);
-        EXPECT_EQ(program.WaitForExit(20s), 0);
+        EXPECT_EQ(program.WaitForExit(kWaitBound), 0);
     }
 }
 
@@ -160,13 +164,13 @@ TEST(Program, EndsOnATerminationSignalWithAModalWindowOpen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
         CProgramRun program(TARVI_PROGRAM, {});
-        ASSERT_TRUE(program.WaitForLine(kShownLine, 30s)) << program.Output();
+        ASSERT_TRUE(program.WaitForLine(kShownLine, kWaitBound)) << program.Output();
         for (const WayStep& step : c.way)
             ASSERT_TRUE(TakeStep(program.Pid(), step)) << step.szShows;
         const std::string strSettings = FileText(CFileSettingsStore::DefaultPath());
         ASSERT_NE(strSettings.find("Line_Set"), std::string::npos) << strSettings;
         program.Signal(SIGTERM);
-        EXPECT_EQ(program.WaitForExit(20s), 0) << program.Output();
+        EXPECT_EQ(program.WaitForExit(kWaitBound), 0) << program.Output();
         EXPECT_EQ(FileText(CFileSettingsStore::DefaultPath()), strSettings);
     }
 }
@@ -178,12 +182,13 @@ TEST(Program, EndsOnATerminationSignalWithTheStoredPresetManagerOpen)
     if (strUnshare.empty() || !HasXdotool())
         GTEST_SKIP() << "this machine lets no network namespace be made, or has no xdotool";
     CProgramRun program(strUnshare, {"-rn", TARVI_PROCESSOR_ON_NETWORK, TARVI_PROGRAM});
-    ASSERT_TRUE(program.WaitForLine("Processor: meters polled", 60s)) << program.Output().substr(0, 2000);
+    ASSERT_TRUE(program.WaitForLine(kPolledLine, kWaitBound)) << program.Output().substr(0, 2000);
     const pid_t pid = ChildOf(program.Pid());
+    ASSERT_TRUE(WaitForNoWindowOf(pid, kTransferWindow, kWaitBound));
     ASSERT_TRUE(TakeStep(pid, {IDC_PRESET_MENU, "", "tarvi"}));
     ASSERT_TRUE(TakeStep(pid, {0, "Down Return", "Load Machine Preset"}));
     program.Signal(SIGTERM);
-    EXPECT_EQ(program.WaitForExit(20s), 0);
+    EXPECT_EQ(program.WaitForExit(kWaitBound), 0);
 }
 
 // A settings file edited by hand ("=1") or damaged: the program starts with what it can read,
@@ -200,9 +205,9 @@ TEST(Program, StartsWithADamagedSettingsFile)
     std::ofstream(strPath, std::ios::binary) << strDamaged;
     {
         CProgramRun program(TARVI_PROGRAM, {});
-        EXPECT_TRUE(program.WaitForLine(kShownLine, 30s)) << program.Output();
+        EXPECT_TRUE(program.WaitForLine(kShownLine, kWaitBound)) << program.Output();
         program.Signal(SIGTERM);
-        EXPECT_EQ(program.WaitForExit(20s), 0) << program.Output();
+        EXPECT_EQ(program.WaitForExit(kWaitBound), 0) << program.Output();
         EXPECT_EQ(program.Output().find("assert"), std::string::npos) << program.Output();
     }
     CFileSettingsStore later(strPath);
@@ -244,9 +249,10 @@ TEST(Program, EndsCleanlyWhereTheSettingsFolderTakesNoFile)
         CProgramRun program(c.bLinked ? strUnshare : std::string(TARVI_PROGRAM),
                             c.bLinked ? std::vector<std::string>{"-rn", TARVI_PROCESSOR_ON_NETWORK, TARVI_PROGRAM}
                                       : std::vector<std::string>{});
-        ASSERT_TRUE(program.WaitForLine(c.bLinked ? "Processor: meters polled" : kShownLine, 60s))
+        ASSERT_TRUE(program.WaitForLine(c.bLinked ? kPolledLine : kShownLine, kWaitBound))
             << program.Output().substr(0, 2000);
         const pid_t pid = c.bLinked ? ChildOf(program.Pid()) : program.Pid();
+        ASSERT_TRUE(WaitForNoWindowOf(pid, kTransferWindow, kWaitBound));
         ASSERT_TRUE(TakeStep(pid, {IDC_CLOSE, "", "Prompting"}));
         if (c.bAnswersNo) {
             const wxPoint no = ItemCentre(kExitPromptTemplate, kExitPromptNo);
@@ -255,7 +261,7 @@ TEST(Program, EndsCleanlyWhereTheSettingsFolderTakesNoFile)
             program.Signal(SIGTERM);
         }
         const std::string strOutput = program.Output();
-        EXPECT_EQ(program.WaitForExit(20s), 0) << program.Output().substr(strOutput.size());
+        EXPECT_EQ(program.WaitForExit(kWaitBound), 0) << program.Output().substr(strOutput.size());
     }
     EXPECT_EQ(FileText(folder), "a file where the settings folder would be");
 }
@@ -277,11 +283,11 @@ TEST(Program, SendsNoEventToAWidgetNotShown)
         {IDC_SYSTEM, "", "System"},
     };
     CProgramRun program(TARVI_PROGRAM, {});
-    ASSERT_TRUE(program.WaitForLine(kShownLine, 30s)) << program.Output();
+    ASSERT_TRUE(program.WaitForLine(kShownLine, kWaitBound)) << program.Output();
     for (const WayStep& step : way)
         ASSERT_TRUE(TakeStep(program.Pid(), step)) << step.szShows;
     program.Signal(SIGTERM);
-    EXPECT_EQ(program.WaitForExit(20s), 0);
+    EXPECT_EQ(program.WaitForExit(kWaitBound), 0);
     EXPECT_EQ(program.Output().find("Gtk-CRITICAL"), std::string::npos) << program.Output();
 }
 

@@ -38,6 +38,7 @@
 #include "res/SkinPaint.h"
 #include "res/Skins.h"
 #include "res/WinStyles.h"
+#include "tests/ui/ManualTimerClock.h"
 #include "tests/ui/PictureChecks.h"
 #include "tests/ui/TestSkins.h"
 #include "tests/ui/UiTestUtil.h"
@@ -307,6 +308,9 @@ TEST_P(Screenshots, NumericFieldsSpinsFadersAndKnobs)
 
 TEST_P(Screenshots, MessageAndProgressDialogs)
 {
+    // The dialogs' timers stand still: the box that closes itself (code 2001) is still open when
+    // its picture is taken, however long the capture takes.
+    CManualTimerClock clock;
     const bool bChinese = GetParam();
     struct Box {
         const char* szName;
