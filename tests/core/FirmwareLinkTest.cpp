@@ -344,25 +344,12 @@ TEST(NetFirmwareLink, AFinishedUpdateLeavesTheNormalReceiveWait)
     rig.Stop();
 }
 
-namespace {
-// The requests the processor received twice in a row. A firmware frame goes again only over a new
-// connection, once its reply was lost, closed on or came too late; no two pieces of a test image
-// are alike.
-int RequestsReceivedTwice(const std::vector<EmuRequest>& log)
-{
-    int nTwice = 0;
-    for (std::size_t i = 1; i < log.size(); ++i)
-        nTwice += log[i].bytes == log[i - 1].bytes;
-    return nTwice;
-}
-}  // namespace
-
 // An update goes to one processor to its end: the endpoint of another processor stored once the
 // update's link is open changes nothing for it. A reply lost, or the connection closed, mid-update: the reconnect
 // goes back to the processor being updated, which takes the whole image; the other hears nothing.
-// Every reconnect sends its frame again, and a frame goes again only after one: the connections are
-// one more than the frames received twice. A reply slower than the firmware wait, on a busy
-// machine, is lost too: it adds a frame received twice with its reconnect.
+// Every reconnect sends its frame again, and a frame goes again only after one: every connection but
+// the first resumes with the frame of the one before. A reply slower than the firmware wait, on a
+// busy machine, is lost too: it adds such a connection.
 TEST(NetFirmwareLink, AReconnectInAnUpdateStaysWithTheProcessorBeingUpdated)
 {
     for (const EmuFault fault : {EmuFault::Drop, EmuFault::Close}) {
@@ -396,9 +383,8 @@ TEST(NetFirmwareLink, AReconnectInAnUpdateStaysWithTheProcessorBeingUpdated)
         // The worker has ended: once its connections are taken, none is on its way.
         EXPECT_TRUE(WaitUntil([&] { return rig.pServer->AllTaken() && otherServer.AllTaken(); }));
         EXPECT_EQ(rig.emulator.State().firmware.lastMcu, mcu);
-        const int nSentAgain = RequestsReceivedTwice(rig.emulator.Log());
-        EXPECT_GE(nSentAgain, 1);  // the faulty reply's frame
-        EXPECT_EQ(rig.pServer->Connections(), 1 + nSentAgain);
+        EXPECT_GE(rig.pServer->Resumed(), 1);  // the faulty reply's frame
+        EXPECT_EQ(rig.pServer->Connections(), 1 + rig.pServer->Resumed());
         EXPECT_EQ(otherServer.Connections(), 0);
         EXPECT_TRUE(other.Log().empty());
     }

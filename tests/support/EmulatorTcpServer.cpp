@@ -14,6 +14,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/support/WaitBound.h"
 
@@ -160,6 +163,8 @@ bool CEmulatorTcpServer::AllTaken()
 void CEmulatorTcpServer::Run()
 {
     CEmuRequestAssembler assembler;
+    std::vector<std::uint8_t> lastFrame;  // the last request taken, on any connection
+    bool bFirstOfConnection = false;
     auto drop = [this] {
         if (m_client >= 0)
             close(m_client);
@@ -190,7 +195,7 @@ void CEmulatorTcpServer::Run()
                 const int one = 1;
                 setsockopt(m_client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
                 assembler.Reset();
-                ++m_nConnections;
+                bFirstOfConnection = ++m_nConnections > 1;
             }
             continue;
         }
@@ -204,6 +209,9 @@ void CEmulatorTcpServer::Run()
         }
         m_emulator.Receive(std::span(buffer, static_cast<std::size_t>(count)));
         for (const auto& frame : assembler.Feed(std::span(buffer, static_cast<std::size_t>(count)))) {
+            if (std::exchange(bFirstOfConnection, false) && frame == lastFrame)
+                ++m_nResumed;
+            lastFrame = frame;
             const EmuOutput output = m_emulator.Handle(frame);
             if (output.bClose || output.bWifiReset) {
                 drop();  // a reset WiFi module answers nothing and drops its client

@@ -21,6 +21,9 @@ public:
 
     std::uint16_t Port() const { return m_nPort; }
     int Connections() const { return m_nConnections.load(); }  // accepted so far
+    // The connections, after the first, that began with the request the one before had taken last:
+    // a client that gave up on a reply (lost, closed on, or too late for it) sends its request again.
+    int Resumed() const { return m_nResumed.load(); }
     // Sends each later reply in pieces of nBytes, `gap` apart (0: whole).
     void SplitReplies(std::size_t nBytes, std::chrono::milliseconds gap);
     // Closes the current connection, as the module does when it drops a client.
@@ -47,6 +50,7 @@ private:
     int m_wakeFd = -1;  // eventfd: stop, or close or reset the connection
     std::uint16_t m_nPort = 0;
     std::atomic<int> m_nConnections{0};
+    std::atomic<int> m_nResumed{0};
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bDropClient{false};
     std::atomic<bool> m_bHoldReplies{false};

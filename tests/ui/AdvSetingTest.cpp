@@ -586,7 +586,9 @@ TEST_F(AdvSetingOnNet, AnOpenLinkStaysWithItsProcessorWhenAnotherEndpointIsAppli
     const int nConnectionsLeftA = m_pServer->Connections();
     m_pView->OnConnectButton();
     EXPECT_TRUE(WaitSynced());
-    EXPECT_GE(serverB.Connections(), 1);  // and more, should a reply be slow enough to be taken for lost
+    ASSERT_TRUE(WaitTwoPolls(emulatorB));  // a reconnect under way has resumed by then
+    // One connection, and one more for each reply slow enough to be taken for lost.
+    EXPECT_EQ(serverB.Connections(), 1 + serverB.Resumed());
     EXPECT_FALSE(emulatorB.Log().empty());
     EXPECT_EQ(m_pServer->Connections(), nConnectionsLeftA);
 }

@@ -437,6 +437,7 @@ TEST_F(ViewOnNet, EditsMadeWhileRepliesAreLostAllReachTheProcessor)
     ASSERT_TRUE(WaitSynced());
     m_emulator.ClearLog();
     const int nConnections = m_pServer->Connections();
+    const int nResumed = m_pServer->Resumed();
     constexpr int LOST = CLinkController::NET_MAX_ATTEMPTS - 1;
     m_emulator.InjectFault(EmuFault::Drop, LOST, EmuRequestOf(emu::BLOCK_SYSTEM, emu::ITEM_STATUS));
     bool bAlwaysConnected = true;
@@ -460,8 +461,10 @@ TEST_F(ViewOnNet, EditsMadeWhileRepliesAreLostAllReachTheProcessor)
     ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a drop or a failure report would come first
     EXPECT_TRUE(bAlwaysConnected && Connected());
     EXPECT_TRUE(m_boxes.shown.empty()) << Texts().front();
-    // A reconnect for each lost reply, and one more for a reply slow enough to be taken for lost.
+    // A reconnect for each lost reply, and one more for a reply slow enough to be taken for lost:
+    // each sends the request it gave up on again.
     EXPECT_GE(m_pServer->Connections(), nConnections + LOST);
+    EXPECT_EQ(m_pServer->Connections() - nConnections, m_pServer->Resumed() - nResumed);
     for (const EmuRequest& r : m_emulator.Log())
         EXPECT_NE(r.byIndex, emu::ITEM_HELLO);
 }

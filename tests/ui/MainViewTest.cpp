@@ -347,6 +347,8 @@ TEST_F(MainView, APopUpButtonDropsItsHoverFaceWhenItsMenuOpens)
 {
     // The connect button offers its menu when a processor and the network are both there.
     m_hid.Plug(kUsbPath, m_emulator);
+    // The link check finds no adapter here and would clear the reachable flag set below.
+    m_pView->m_netSocket.StopLinkCheck(1);
     m_pView->m_netSocket.m_bReachable = 1;
     for (const int nId : {8801, 8802, 1413}) {
         SCOPED_TRACE(nId);

@@ -318,6 +318,8 @@ TEST(Splash, ShowsAPictureFileOnlyWhenEnabledAndHidesOnAKeyOrAtItsTimeOut)
     picture.SetRGB(wxRect(0, 0, 120, 60), 13, 133, 138);
     wxImage::AddHandler(new wxPNGHandler);
     ASSERT_TRUE(picture.SaveFile(strFile, wxBITMAP_TYPE_PNG));
+    // Its time-out passes only when the test lets it: a slow settle below must not end it.
+    CManualTimerClock clock;
 
     CSplashWnd::EnableSplashScreen(false);
     EXPECT_FALSE(CSplashWnd::ShowSplashScreen(5000, strFile, nullptr));
@@ -335,7 +337,6 @@ TEST(Splash, ShowsAPictureFileOnlyWhenEnabledAndHidesOnAKeyOrAtItsTimeOut)
     EXPECT_EQ(CSplashWnd::GetInstance(), nullptr);
     EXPECT_FALSE(CSplashWnd::PreTranslateAppMessage(wxKeyEvent(wxEVT_KEY_DOWN)));
 
-    CManualTimerClock clock;
     ASSERT_TRUE(CSplashWnd::ShowSplashScreen(5000, strFile, nullptr));
     clock.Advance(4999);
     EXPECT_NE(CSplashWnd::GetInstance(), nullptr);
