@@ -10,7 +10,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,53 +126,68 @@ TEST(Program, StartsWithOtherTextAfterASwitchAndEndsCleanlyOnATerminationSignal)
 
 // Connected, nothing but the closing link may wake the main loop, and the window still goes. The
 // program runs on a network of its own (a namespace), where the emulated processor answers at
-// its factory address, so the program finds, pings and connects to it as to a real one.
-TEST(Program, EndsOnATerminationSignalWhileConnected)
+// its factory address, so the program finds, pings and connects to it as to a real one. Here and
+// below each case is a test of its own that starts the program once: a test then takes a few wait
+// bounds at most, however slowly a sanitizer build starts on a busy machine.
+struct SignalCase {
+    int nSignal;
+    const char* szName;
+};
+void PrintTo(const SignalCase& c, std::ostream* pOut) { *pOut << c.szName; }
+
+class ProgramWhileConnected : public testing::TestWithParam<SignalCase> {};
+
+TEST_P(ProgramWhileConnected, EndsOnATerminationSignal)
 {
     const std::string strUnshare = NetworkNamespaceRunner();
     if (strUnshare.empty())
         GTEST_SKIP() << "this machine lets no network namespace be made";
-    for (const int nSignal : {SIGTERM, SIGHUP, SIGINT}) {
-        SCOPED_TRACE(nSignal);
-        CProgramRun program(strUnshare, {"-rn", TARVI_PROCESSOR_ON_NETWORK, TARVI_PROGRAM});
-        ASSERT_TRUE(program.WaitForLine(kPolledLine, kWaitBound)) << program.Output().substr(0, 2000);
-        program.Signal(nSignal);
-        EXPECT_EQ(program.WaitForExit(kWaitBound), 0);
-    }
+    CProgramRun program(strUnshare, {"-rn", TARVI_PROCESSOR_ON_NETWORK, TARVI_PROGRAM});
+    ASSERT_TRUE(program.WaitForLine(kPolledLine, kWaitBound)) << program.Output().substr(0, 2000);
+    program.Signal(GetParam().nSignal);
+    EXPECT_EQ(program.WaitForExit(kWaitBound), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, ProgramWhileConnected,
+                         testing::Values(SignalCase{SIGTERM, "SIGTERM"}, SignalCase{SIGHUP, "SIGHUP"},
+                                         SignalCase{SIGINT, "SIGINT"}),
+                         [](const testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.szName); });
 
 // A modal loop runs on the stack of the handler that opened it: the signal ends it as its own close
 // would, and only then does the window close, the settings file as it was.
-TEST(Program, EndsOnATerminationSignalWithAModalWindowOpen)
+struct ModalCase {
+    const char* szName;
+    std::vector<WayStep> way;
+};
+void PrintTo(const ModalCase& c, std::ostream* pOut) { *pOut << c.szName; }
+
+class ProgramWithAModalWindowOpen : public testing::TestWithParam<ModalCase> {};
+
+TEST_P(ProgramWithAModalWindowOpen, EndsOnATerminationSignal)
 {
     if (!HasXdotool())
         GTEST_SKIP() << "xdotool is not installed";
-    struct Case {
-        const char* szName;
-        std::vector<WayStep> way;
-    };
-    const Case cases[] = {
-        {"exit prompt", {{IDC_CLOSE, "", "Prompting"}}},
-        {"message box", {{IDC_TOOLS_MENU, "", "tarvi"}, {0, "Down Down Down Down Return", "Help"}}},
-        {"System dialog", {{IDC_SYSTEM, "", "System"}}},
-        {"advanced dialog", {{IDC_TOOLS_MENU, "", "tarvi"}, {0, "Down Down Return", "Advanced Setting"}}},
-        {"file chooser", {{IDC_PRESET_MENU, "", "tarvi"}, {0, "Down Return", "Open"}}},
-        {"file chooser of the exit prompt's YES", {{IDC_CLOSE, "", "Prompting"}, {0, "Return", "Save As"}}},
-        {"pop-up menu", {{IDC_TOOLS_MENU, "", "tarvi"}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.szName);
-        CProgramRun program(TARVI_PROGRAM, {});
-        ASSERT_TRUE(program.WaitForLine(kShownLine, kWaitBound)) << program.Output();
-        for (const WayStep& step : c.way)
-            ASSERT_TRUE(TakeStep(program.Pid(), step)) << step.szShows;
-        const std::string strSettings = FileText(CFileSettingsStore::DefaultPath());
-        ASSERT_NE(strSettings.find("Line_Set"), std::string::npos) << strSettings;
-        program.Signal(SIGTERM);
-        EXPECT_EQ(program.WaitForExit(kWaitBound), 0) << program.Output();
-        EXPECT_EQ(FileText(CFileSettingsStore::DefaultPath()), strSettings);
-    }
+    CProgramRun program(TARVI_PROGRAM, {});
+    ASSERT_TRUE(program.WaitForLine(kShownLine, kWaitBound)) << program.Output();
+    for (const WayStep& step : GetParam().way)
+        ASSERT_TRUE(TakeStep(program.Pid(), step)) << step.szShows;
+    const std::string strSettings = FileText(CFileSettingsStore::DefaultPath());
+    ASSERT_NE(strSettings.find("Line_Set"), std::string::npos) << strSettings;
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.WaitForExit(kWaitBound), 0) << program.Output();
+    EXPECT_EQ(FileText(CFileSettingsStore::DefaultPath()), strSettings);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, ProgramWithAModalWindowOpen,
+    testing::Values(ModalCase{"ExitPrompt", {{IDC_CLOSE, "", "Prompting"}}},
+                    ModalCase{"MessageBox", {{IDC_TOOLS_MENU, "", "tarvi"}, {0, "Down Down Down Down Return", "Help"}}},
+                    ModalCase{"SystemDialog", {{IDC_SYSTEM, "", "System"}}},
+                    ModalCase{"AdvancedDialog", {{IDC_TOOLS_MENU, "", "tarvi"}, {0, "Down Down Return", "Advanced Setting"}}},
+                    ModalCase{"FileChooser", {{IDC_PRESET_MENU, "", "tarvi"}, {0, "Down Return", "Open"}}},
+                    ModalCase{"FileChooserOfTheExitPromptsYes", {{IDC_CLOSE, "", "Prompting"}, {0, "Return", "Save As"}}},
+                    ModalCase{"PopUpMenu", {{IDC_TOOLS_MENU, "", "tarvi"}}}),
+    [](const testing::TestParamInfo<ModalCase>& info) { return std::string(info.param.szName); });
 
 // The stored-preset manager needs the processor.
 TEST(Program, EndsOnATerminationSignalWithTheStoredPresetManagerOpen)
@@ -222,49 +236,47 @@ TEST(Program, StartsWithADamagedSettingsFile)
 // writes into a read-only folder): the program ends with 0, closed after a dialog has shown: by its
 // close button with No to the exit question, on a link or not, or by a termination signal while
 // the question shows.
-TEST(Program, EndsCleanlyWhereTheSettingsFolderTakesNoFile)
+struct NoFolderCase {
+    const char* szName;
+    bool bLinked;
+    bool bAnswersNo;  // else a termination signal ends it while the question shows
+};
+void PrintTo(const NoFolderCase& c, std::ostream* pOut) { *pOut << c.szName; }
+
+class ProgramWhereTheSettingsFolderTakesNoFile : public testing::TestWithParam<NoFolderCase> {};
+
+TEST_P(ProgramWhereTheSettingsFolderTakesNoFile, EndsCleanly)
 {
-    if (!HasXdotool())
-        GTEST_SKIP() << "xdotool is not installed";
+    const NoFolderCase& c = GetParam();
+    const std::string strUnshare = NetworkNamespaceRunner();
+    if (!HasXdotool() || (c.bLinked && strUnshare.empty()))
+        GTEST_SKIP() << "xdotool is not installed, or this machine lets no network namespace be made";
     const std::filesystem::path folder = std::filesystem::path(CFileSettingsStore::DefaultPath()).parent_path();
     std::filesystem::remove_all(folder);
     std::ofstream(folder) << "a file where the settings folder would be";
-    struct Case {
-        const char* szName;
-        bool bLinked;
-        bool bAnswersNo;  // else a termination signal ends it while the question shows
-    };
-    const Case cases[] = {
-        {"No, not linked", false, true},
-        {"No, linked", true, true},
-        {"a termination signal", false, false},
-    };
-    const std::string strUnshare = NetworkNamespaceRunner();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.szName);
-        if (c.bLinked && strUnshare.empty()) {
-            std::cout << "this machine lets no network namespace be made: \"" << c.szName << "\" is left out\n";
-            continue;
-        }
-        CProgramRun program(c.bLinked ? strUnshare : std::string(TARVI_PROGRAM),
-                            c.bLinked ? std::vector<std::string>{"-rn", TARVI_PROCESSOR_ON_NETWORK, TARVI_PROGRAM}
-                                      : std::vector<std::string>{});
-        ASSERT_TRUE(program.WaitForLine(c.bLinked ? kPolledLine : kShownLine, kWaitBound))
-            << program.Output().substr(0, 2000);
-        const pid_t pid = c.bLinked ? ChildOf(program.Pid()) : program.Pid();
-        ASSERT_TRUE(WaitForNoWindowOf(pid, kTransferWindow, kWaitBound));
-        ASSERT_TRUE(TakeStep(pid, {IDC_CLOSE, "", "Prompting"}));
-        if (c.bAnswersNo) {
-            const wxPoint no = ItemCentre(kExitPromptTemplate, kExitPromptNo);
-            ASSERT_TRUE(ClickInWindowNamed(pid, "Prompting", no.x, no.y));
-        } else {
-            program.Signal(SIGTERM);
-        }
-        const std::string strOutput = program.Output();
-        EXPECT_EQ(program.WaitForExit(kWaitBound), 0) << program.Output().substr(strOutput.size());
+    CProgramRun program(c.bLinked ? strUnshare : std::string(TARVI_PROGRAM),
+                        c.bLinked ? std::vector<std::string>{"-rn", TARVI_PROCESSOR_ON_NETWORK, TARVI_PROGRAM}
+                                  : std::vector<std::string>{});
+    ASSERT_TRUE(program.WaitForLine(c.bLinked ? kPolledLine : kShownLine, kWaitBound))
+        << program.Output().substr(0, 2000);
+    const pid_t pid = c.bLinked ? ChildOf(program.Pid()) : program.Pid();
+    ASSERT_TRUE(WaitForNoWindowOf(pid, kTransferWindow, kWaitBound));
+    ASSERT_TRUE(TakeStep(pid, {IDC_CLOSE, "", "Prompting"}));
+    if (c.bAnswersNo) {
+        const wxPoint no = ItemCentre(kExitPromptTemplate, kExitPromptNo);
+        ASSERT_TRUE(ClickInWindowNamed(pid, "Prompting", no.x, no.y));
+    } else {
+        program.Signal(SIGTERM);
     }
+    const std::string strOutput = program.Output();
+    EXPECT_EQ(program.WaitForExit(kWaitBound), 0) << program.Output().substr(strOutput.size());
     EXPECT_EQ(FileText(folder), "a file where the settings folder would be");
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, ProgramWhereTheSettingsFolderTakesNoFile,
+                         testing::Values(NoFolderCase{"NoNotLinked", false, true}, NoFolderCase{"NoLinked", true, true},
+                                         NoFolderCase{"ATerminationSignal", false, false}),
+                         [](const testing::TestParamInfo<NoFolderCase>& info) { return std::string(info.param.szName); });
 
 // The toolkit's window hands its key and focus events to the widget that holds its focus: that is
 // never one of a page that was never shown. A box closes, the preset pop-up opens offline, keys go
