@@ -132,8 +132,9 @@ TEST(UpdateLinkThread, StoppingWaitsForTheTryInProgressAndEndsThePoll)
         bInTryAsStopped = bInTry;
         bStopped = true;
     });
-    // The poll's thread is in the try: the one waiter the clock can have is StopTimer.
-    EXPECT_TRUE(WaitUntil([&] { return bStopped || clock.WaitForWaiters(1, 0ms); }));
+    // The poll's thread is in the try: the one waiter the clock can have is StopTimer. A StopTimer
+    // that does not wait ends without one, and only then does this wait take its whole bound.
+    EXPECT_TRUE(clock.WaitForWaiters(1));
     EXPECT_FALSE(bStopped);
     {
         std::lock_guard lock(mutex);
