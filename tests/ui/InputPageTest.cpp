@@ -499,13 +499,19 @@ TEST_F(InputPage, AProcessorReportSwitchesThePageWithoutSending)
 TEST_F(InputPage, AChoiceDropsTheStatusReportsQueuedBeforeIt)
 {
     Connect();
-    // Held on the link lock, the worker reports nothing between the report posted here and the
-    // click: a poll it queued before the choice and answered after would name the input of before.
-    std::lock_guard lock(g_csLink);
-    g_nDevStatus[14] = 3;
+    // Parked, the worker reports nothing after the report posted here: a poll it queued before the
+    // choice and answered after would name the input of before.
+    const int nParks = m_pView->m_link.m_nParks;
+    g_bTrafficPaused = 1;
+    ASSERT_TRUE(WaitUntil([&] { return m_pView->m_link.m_nParks > nParks; }));
+    {
+        std::lock_guard lock(g_csLink);
+        g_nDevStatus[14] = 3;
+    }
     PostMessage(m_pView, WM_STATUS_RECEIVED, 0, 16);
     Click(Item<CBitButton>(IDC_INPUT + 1));  // the report queued before is handled with the click
     EXPECT_EQ(g_nCurInput, 1);
+    g_bTrafficPaused = 0;
 }
 
 // The level page's choice and the quick buttons reach this page as WM_INPUT_SELECTED, after the
