@@ -22,5 +22,7 @@ inline testing::AssertionResult SettleReadBackEnd(CHalvekView& view)
         return failure << "the current preset was not read back";
     if (view.m_link.IsConnecting())
         return failure << "the read-back did not end";
+    if (g_bTransferring)
+        return failure << "the transfer flag is still set after the read-back's end";
     return failure << "the transfer window is still shown";
 }
