@@ -42,6 +42,7 @@ bool CDisplayDlg::OnInitDialog()
     m_pLabel->SetBkColor(wxColour(230, 230, 230));
     m_strLabelCn = Utf8("数据正在传输中");
     m_strLabelEn = wxS("Data transmission");
+    Bind(wxEVT_SHOW, &CDisplayDlg::OnShow, this);
     m_bModalLike = false;
     m_bFactoryReset = false;
     return true;
@@ -81,6 +82,7 @@ void CDisplayDlg::ShowTransfer(bool bModalLike)
     if (pStarter)
         pStarter->Disable();
     SetWindowStyleFlag(GetWindowStyleFlag() | wxSTAY_ON_TOP);
+    m_bTransferShown = true;
     Show();
     m_timer.Start(kTickMs);
 }
@@ -93,7 +95,18 @@ void CDisplayDlg::HideTransfer()
     m_pDisabled = nullptr;
     m_bModalLike = false;
     m_bFactoryReset = false;
+    m_bTransferShown = false;
     Hide();
+}
+
+// A transfer can end before the X server has shown its window (a short transfer, a busy server):
+// the server's late word that the window showed makes the toolkit take it for shown again, and
+// the next transfer's Show would then change nothing. It is hidden again at once.
+void CDisplayDlg::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (event.IsShown() && !m_bTransferShown)
+        Hide();
 }
 
 void CDisplayDlg::OnTimer()

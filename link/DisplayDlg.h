@@ -40,6 +40,7 @@ protected:
 
 private:
     void OnTimer();
+    void OnShow(wxShowEvent& event);
     // The window disabled while the transfer runs: the one the caller names when it exists, the
     // open preset manager for any other transfer, else the owner.
     wxWindow* Starter() const;
@@ -55,6 +56,7 @@ private:
     wxWindow* m_pOwner;
     wxWeakRef<wxWindow> m_pDisabled;  // the window ShowTransfer disabled, enabled again by HideTransfer
     CControlTimer m_timer;
+    bool m_bTransferShown = false;  // between ShowTransfer and HideTransfer
 };
 
 extern CDisplayDlg* g_pDisplayDlg;

@@ -68,6 +68,12 @@ bool SettleShown(wxTopLevelWindow& wnd)
     });
 }
 
+void SettleXServer()
+{
+    gdk_display_sync(gdk_display_get_default());
+    Settle(10);
+}
+
 bool MoveAndSettle(wxTopLevelWindow& wnd, const wxPoint& pt)
 {
     wnd.Move(pt);

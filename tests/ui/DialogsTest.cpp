@@ -341,6 +341,24 @@ TEST_F(DisplayDlg, ADisconnectHidesAtOnceWithoutTheEndText)
     EXPECT_EQ(m_pDisplay->Label()->GetLabel(), "Data transmission");
 }
 
+// A transfer can end before the X server has shown its window (a busy X server, a short
+// transfer): the window stays hidden once the server's late word that it showed comes, and the
+// next transfer shows it again.
+TEST_F(DisplayDlg, AHideBeforeTheXServerShowedItStaysHidden)
+{
+    g_bTransferring = 1;
+    m_pDisplay->ShowTransfer(false);
+    g_bTransferring = 0;
+    m_pDisplay->HideTransfer();
+    SettleXServer();
+    EXPECT_FALSE(m_pDisplay->IsShown());
+    EXPECT_TRUE(m_pOwner->IsEnabled());
+
+    g_bTransferring = 1;
+    m_pDisplay->ShowTransfer(false);
+    EXPECT_TRUE(SettleShown(*m_pDisplay));
+}
+
 TEST_F(DisplayDlg, TheUserCannotCloseIt)
 {
     g_bTransferring = 1;

@@ -2,6 +2,8 @@
 // A GUI test's wait for a new link's read-back to end as the window shows it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/HalvekView.h"
 #include "link/LinkState.h"
 #include "tests/support/TransferShown.h"
@@ -24,5 +26,10 @@ inline testing::AssertionResult SettleReadBackEnd(CHalvekView& view)
         return failure << "the read-back did not end";
     if (g_bTransferring)
         return failure << "the transfer flag is still set after the read-back's end";
-    return failure << "the transfer window is still shown";
+    // Slow or stuck: the window hides on its own tick once the flag is clear.
+    const auto shownSince = std::chrono::steady_clock::now();
+    if (!SettleUntil([] { return TransferShownOver(); }))
+        return failure << "the transfer window is still shown, and still a wait bound later";
+    const auto hidLater = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - shownSince);
+    return failure << "the transfer window is still shown (it hid " << hidLater.count() << " ms later)";
 }

@@ -96,6 +96,9 @@ wxImage ScreenPixels(wxWindow& wnd);
 // Settles until the X server shows the window (its map has come back), as a person first sees it;
 // false when it does not within the timeout.
 bool SettleShown(wxTopLevelWindow& wnd);
+// Settles once the X server has handled every request sent so far and the events they caused
+// have been taken.
+void SettleXServer();
 // Moves a shown top-level window and settles until the X server has it there (the toolkit sends the
 // move on its own time); false when it is not there within the timeout.
 bool MoveAndSettle(wxTopLevelWindow& wnd, const wxPoint& pt);
