@@ -233,6 +233,14 @@ protected:
         const EmuImage image = m_emulator.State().images[std::size_t(nPreset)];
         return std::string(image.begin(), image.begin() + emu::NAME_SIZE);
     }
+    // The name the PC holds for a preset (0: the live one), read under the link lock: the worker
+    // writes it as the processor's replies come.
+    static std::string PcName(int nPreset)
+    {
+        std::lock_guard lock(g_csLink);
+        const PresetImage& image = nPreset == 0 ? g_liveImage : g_devImages[nPreset - 1];
+        return std::string(image.m_szName, 16);
+    }
     static std::string Field(const std::string& strName)
     {
         std::string strField = strName;
@@ -552,7 +560,7 @@ TEST_F(PresetManager, ADeleteThatDoesNotHappenShowsTheStoredNameAgain)
     EXPECT_EQ(m_boxes.shown[0].text, "Are you delete No.2 preset?");
     EXPECT_TRUE(Received().empty());
     EXPECT_EQ(StoredName(2), Field("Preset 2"));
-    EXPECT_EQ(std::string(g_devImages[1].m_szName, 16), Field("Preset 2"));
+    EXPECT_EQ(PcName(2), Field("Preset 2"));
 }
 
 // A name that fails a check is refused with its message; nothing is sent and the grid keeps the
@@ -596,7 +604,7 @@ TEST_F(PresetManager, ARefusedNameChangesNothing)
     ASSERT_TRUE(WaitTwoPolls(m_emulator));  // a report or a write would come first
     EXPECT_TRUE(m_boxes.shown.empty());
     EXPECT_TRUE(Received().empty());
-    EXPECT_EQ(std::string(g_devImages[2].m_szName, 16), Field("Preset 3"));
+    EXPECT_EQ(PcName(3), Field("Preset 3"));
     EXPECT_EQ(StoredName(3), Field("Preset 3"));
 }
 
@@ -605,7 +613,7 @@ TEST_F(PresetManager, ARefusedNameChangesNothing)
 // it. It now tells the connection failure, asks for no name and changes nothing.
 TEST_F(PresetManager, SaveAsWithTheLinkLostTellsTheFailureAndChangesNothing)
 {
-    const std::string strLive(g_liveImage.m_szName, 16);
+    const std::string strLive = PcName(0);
     WithManager(721, [&](CProgramDlg& dlg) {
         m_emulator.InjectFault(EmuFault::Close);
         ASSERT_TRUE(WaitDisconnected());
@@ -620,8 +628,8 @@ TEST_F(PresetManager, SaveAsWithTheLinkLostTellsTheFailureAndChangesNothing)
     });
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0].text, "Connection failure!");
-    EXPECT_EQ(std::string(g_devImages[2].m_szName, 16), Field("Preset 3"));
-    EXPECT_EQ(std::string(g_liveImage.m_szName, 16), strLive);
+    EXPECT_EQ(PcName(3), Field("Preset 3"));
+    EXPECT_EQ(PcName(0), strLive);
 }
 
 // Fault mended: a processor connected while the manager is open (the link had been lost, the
@@ -691,13 +699,13 @@ TEST_F(PresetManager, SaveAsConfirmedBeforeANewLinksVersionIsAcceptedIsRefused)
         EXPECT_TRUE(m_bNameAsked);
         EXPECT_EQ(Texts(), std::vector<std::string>{"Connecting to the processor, please wait"});
         EXPECT_EQ(Cell(dlg, 3), "Preset 3");
-        EXPECT_EQ(std::string(g_devImages[2].m_szName, 16), Field("Preset 3"));
+        EXPECT_EQ(PcName(3), Field("Preset 3"));
         EXPECT_FALSE(dlg.IsEnabled());
         ASSERT_TRUE(WaitSynced());
         EXPECT_TRUE(dlg.IsEnabled());
         EXPECT_EQ(Field(Cell(dlg, 3)), StoredName(3));
     });
-    EXPECT_EQ(std::string(g_liveImage.m_szName, 16), StoredName(0));
+    EXPECT_EQ(PcName(0), StoredName(0));
 }
 
 // The name dialog: the slot's number and stored name in either language; it takes printable
