@@ -82,9 +82,9 @@ void CDisplayDlg::ShowTransfer(bool bModalLike)
     if (pStarter)
         pStarter->Disable();
     SetWindowStyleFlag(GetWindowStyleFlag() | wxSTAY_ON_TOP);
-    m_bTransferShown = true;
-    Show();
+    // Started first: the show event that Show sends finds the transfer running.
     m_timer.Start(kTickMs);
+    Show();
 }
 
 void CDisplayDlg::HideTransfer()
@@ -95,7 +95,6 @@ void CDisplayDlg::HideTransfer()
     m_pDisabled = nullptr;
     m_bModalLike = false;
     m_bFactoryReset = false;
-    m_bTransferShown = false;
     Hide();
 }
 
@@ -105,7 +104,7 @@ void CDisplayDlg::HideTransfer()
 void CDisplayDlg::OnShow(wxShowEvent& event)
 {
     event.Skip();
-    if (event.IsShown() && !m_bTransferShown)
+    if (event.IsShown() && !m_timer.IsRunning())
         Hide();
 }
 

@@ -55,8 +55,7 @@ private:
     int m_nPosition = 0;
     wxWindow* m_pOwner;
     wxWeakRef<wxWindow> m_pDisabled;  // the window ShowTransfer disabled, enabled again by HideTransfer
-    CControlTimer m_timer;
-    bool m_bTransferShown = false;  // between ShowTransfer and HideTransfer
+    CControlTimer m_timer;  // runs from ShowTransfer to HideTransfer
 };
 
 extern CDisplayDlg* g_pDisplayDlg;

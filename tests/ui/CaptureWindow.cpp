@@ -71,7 +71,8 @@ bool SettleShown(wxTopLevelWindow& wnd)
 void SettleXServer()
 {
     gdk_display_sync(gdk_display_get_default());
-    Settle(10);
+    wxTheApp->Yield(true);  // handles every event queued, those the sync brought in included
+    PumpPendingEvents();
 }
 
 bool MoveAndSettle(wxTopLevelWindow& wnd, const wxPoint& pt)

@@ -27,6 +27,7 @@
 #include "model/Effect_Data.h"
 #include "model/KTV_Data.h"
 #include "platform/MessageIds.h"
+#include "tests/support/DeviceStateSnapshot.h"
 #include "tests/support/FrameBytes.h"
 #include "tests/ui/PictureChecks.h"
 #include "tests/ui/ReadBackHeld.h"
@@ -233,12 +234,12 @@ protected:
         const EmuImage image = m_emulator.State().images[std::size_t(nPreset)];
         return std::string(image.begin(), image.begin() + emu::NAME_SIZE);
     }
-    // The name the PC holds for a preset (0: the live one), read under the link lock: the worker
-    // writes it as the processor's replies come.
+    // The name the PC holds for a preset (0: the live one), from a snapshot of the device state:
+    // the worker writes the names as the processor's replies come.
     static std::string PcName(int nPreset)
     {
-        std::lock_guard lock(g_csLink);
-        const PresetImage& image = nPreset == 0 ? g_liveImage : g_devImages[nPreset - 1];
+        const DeviceStateSnapshot state = DeviceStateSnapshot::Take();
+        const PresetImage& image = nPreset == 0 ? state.live : state.stored[nPreset - 1];
         return std::string(image.m_szName, 16);
     }
     static std::string Field(const std::string& strName)

@@ -2,8 +2,6 @@
 // A GUI test's wait for a new link's read-back to end as the window shows it.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "app/HalvekView.h"
 #include "link/LinkState.h"
 #include "tests/support/TransferShown.h"
@@ -27,9 +25,7 @@ inline testing::AssertionResult SettleReadBackEnd(CHalvekView& view)
     if (g_bTransferring)
         return failure << "the transfer flag is still set after the read-back's end";
     // Slow or stuck: the window hides on its own tick once the flag is clear.
-    const auto shownSince = std::chrono::steady_clock::now();
     if (!SettleUntil([] { return TransferShownOver(); }))
         return failure << "the transfer window is still shown, and still a wait bound later";
-    const auto hidLater = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - shownSince);
-    return failure << "the transfer window is still shown (it hid " << hidLater.count() << " ms later)";
+    return failure << "the transfer window is still shown (it hid within a further wait bound)";
 }
