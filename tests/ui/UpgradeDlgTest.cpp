@@ -231,6 +231,13 @@ protected:
         PumpPendingEvents();
     }
     std::string Tip() const { return m_pDlg->Tip()->GetLabel().utf8_string(); }
+    // The updates the processor has taken, read once it has taken one: over the network it restarts
+    // at the end command and answers nothing, so the update may end here before it has read that.
+    int UpdatesTaken()
+    {
+        PumpUntil([&] { return m_rig.emulator.State().firmware.nUpdates != 0; });
+        return m_rig.emulator.State().firmware.nUpdates;
+    }
     // Lets n periods of the poll pass and waits until it waits again, then handles what it
     // posted: every try due by then has been made, and no other comes until the clock moves.
     bool StepPoll(int nPeriods)
@@ -314,7 +321,7 @@ TEST_P(UpgradeDlg, UpdatesTheProcessorWithItsStatusLineAndBar)
     ASSERT_TRUE(PumpUntil([&] { return Tip() == "Update successfully"; }));
     ASSERT_TRUE(PumpUntil([&] { return g_bUpdating == 0; }));  // the view ended the update
     EXPECT_EQ(dlg.Bar()->GetPos(), dlg.Bar()->GetRangeUpper());
-    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 1);
+    EXPECT_EQ(UpdatesTaken(), 1);
     ASSERT_FALSE(m_boxes.shown.empty());
     EXPECT_EQ(m_boxes.shown.back().text, "Update successfully");
     EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);
@@ -333,7 +340,7 @@ TEST_P(UpgradeDlg, AFileInAFolderWhoseNameIsNoUtf8IsShownEscapedAndUpdates)
     Click(CUpgradeDlg::IDC_UPDATE);
     ASSERT_TRUE(PumpUntil([&] { return Tip() == "Update successfully"; }));
     EXPECT_EQ(g_strFirmwareFile, strFolder + "/new.bin");
-    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 1);
+    EXPECT_EQ(UpdatesTaken(), 1);
 }
 
 TEST_P(UpgradeDlg, ASecondUpdateWhileWaitingDoesNothing)
@@ -460,7 +467,7 @@ TEST_P(UpgradeDlg, AnUpdateThatEndsWhileQuitAsksIsNotToldAsFailed)
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "Update is not completed, will be forced to exit the damaged equipment, whether to exit?",
                          "Update successfully"}));
-    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 1);
+    EXPECT_EQ(UpdatesTaken(), 1);
     EXPECT_EQ(g_nLinkType, LINK_NONE);
 }
 
@@ -504,7 +511,7 @@ TEST_P(UpgradeDlg, APathThatIsNoRegularFileIsRefusedAtOnceAndNothingIsSent)
     dlg.PathEdit()->SetValue(wxString::FromUTF8(strFile));
     Click(CUpgradeDlg::IDC_UPDATE);
     ASSERT_TRUE(PumpUntil([&] { return Tip() == "Update successfully"; }));
-    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 1);
+    EXPECT_EQ(UpdatesTaken(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, UpgradeDlg, testing::Values(LinkWay::Usb, LinkWay::Net), LinkWayName);
@@ -593,7 +600,7 @@ TEST_P(UpgradeDlgChoice, TheDeviceThisCopyConnectedToWhileThePopupWasOpenIsUpdat
     ASSERT_TRUE(PumpUntil([&] { return g_bUpdating == 0; }));  // the view ended the update
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0].text, "Update successfully");
-    EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 1);
+    EXPECT_EQ(UpdatesTaken(), 1);
     EXPECT_TRUE(m_rig.hid.WrittenReports(SECOND).empty());
     m_rig.hid.Unplug(SECOND);
 }
