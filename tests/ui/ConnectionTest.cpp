@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <wx/menu.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -388,7 +389,13 @@ std::string FailureName(const testing::TestParamInfo<std::tuple<LinkWay, EmuFaul
 TEST_P(ViewOnFailingLink, AFailureMidBatchEndsTheLinkAndKeepsThePcData)
 {
     const std::int16_t nDelayBefore = m_pView->m_pData->GetOutData(0)->GetDelay();
-    ASSERT_TRUE(SettleUntil([this] { return g_bTransferring != 0; }));
+    // The batch has reached the failing block. The transfer flag would tell it only for a moment:
+    // on a busy machine the link may start and fail within one turn of the event loop.
+    const EmuMatch failing = EmuRequestOf(emu::BLOCK_OUTPUT, 3);
+    ASSERT_TRUE(SettleUntil([&] {
+        const std::vector<EmuRequest> log = m_emulator.Log();
+        return std::any_of(log.begin(), log.end(), failing);
+    }));
     ASSERT_TRUE(WaitDisconnected());
     PumpPendingEvents();  // the worker is gone: what it posted is handled, and nothing more comes
     EXPECT_EQ(Texts(), std::vector<std::string>{"Connection failure!"});
