@@ -339,6 +339,7 @@ TEST_P(UpgradeDlg, AFileInAFolderWhoseNameIsNoUtf8IsShownEscapedAndUpdates)
     EXPECT_EQ(dlg.PathEdit()->GetValue().utf8_string(), m_files.Folder() + "/\\xFF\\xFE/new.bin");
     Click(CUpgradeDlg::IDC_UPDATE);
     ASSERT_TRUE(PumpUntil([&] { return Tip() == "Update successfully"; }));
+    ASSERT_TRUE(PumpUntil([] { return g_bUpdating == 0; }));  // the view ended the update: its worker is gone
     EXPECT_EQ(g_strFirmwareFile, strFolder + "/new.bin");
     EXPECT_EQ(UpdatesTaken(), 1);
 }
@@ -511,6 +512,7 @@ TEST_P(UpgradeDlg, APathThatIsNoRegularFileIsRefusedAtOnceAndNothingIsSent)
     dlg.PathEdit()->SetValue(wxString::FromUTF8(strFile));
     Click(CUpgradeDlg::IDC_UPDATE);
     ASSERT_TRUE(PumpUntil([&] { return Tip() == "Update successfully"; }));
+    ASSERT_TRUE(PumpUntil([] { return g_bUpdating == 0; }));  // the view ended the update: its worker is gone
     EXPECT_EQ(UpdatesTaken(), 1);
 }
 
