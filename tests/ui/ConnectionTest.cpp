@@ -391,11 +391,7 @@ TEST_P(ViewOnFailingLink, AFailureMidBatchEndsTheLinkAndKeepsThePcData)
     const std::int16_t nDelayBefore = m_pView->m_pData->GetOutData(0)->GetDelay();
     // The batch has reached the failing block. The transfer flag would tell it only for a moment:
     // on a busy machine the link may start and fail within one turn of the event loop.
-    const EmuMatch failing = EmuRequestOf(emu::BLOCK_OUTPUT, 3);
-    ASSERT_TRUE(SettleUntil([&] {
-        const std::vector<EmuRequest> log = m_emulator.Log();
-        return std::any_of(log.begin(), log.end(), failing);
-    }));
+    ASSERT_TRUE(SettleUntil([this] { return std::ranges::any_of(m_emulator.Log(), EmuRequestOf(emu::BLOCK_OUTPUT, 3)); }));
     ASSERT_TRUE(WaitDisconnected());
     PumpPendingEvents();  // the worker is gone: what it posted is handled, and nothing more comes
     EXPECT_EQ(Texts(), std::vector<std::string>{"Connection failure!"});
