@@ -60,9 +60,8 @@ public:
         : m_rig(rig), m_engine(rig.command), m_connect(rig.link, rig.command, rig.net, [this] { Disconnect(); })
     {
         rig.link.SetFirmwarePacketSource([this] {
-            if (fnBeforePacket)
-                fnBeforePacket();
-            m_engine.NextFirmwarePacket();
+            if (!fnBeforePacket || fnBeforePacket())
+                m_engine.NextFirmwarePacket();
         });
     }
     int ChooseFirmwareFile() override { return 0; }
@@ -98,8 +97,9 @@ public:
     void OnUpdateFinished(LPARAM lParam) { m_connect.OnUpdateFinished(lParam); }
 
     std::atomic<int> nTries{0};
-    // Runs on the worker before each firmware packet is asked for; set before the update starts.
-    std::function<void()> fnBeforePacket;
+    // Runs on the worker before each firmware packet is asked for, which is given only when it
+    // returns true; set before the update starts.
+    std::function<bool()> fnBeforePacket;
     // Runs as the update is aborted, before the worker is stopped.
     std::function<void()> fnOnAbort;
 
@@ -157,18 +157,28 @@ public:
 };
 
 // Holds the worker before the update's nth packet until it is let go, so that the update is still
-// running however slowly the test goes on. The worker may outlive the test's scope.
+// running however slowly the test goes on. An abort lets it go with no packet given from then on:
+// the view stops the worker only after the abort has begun, and a worker given packets meanwhile
+// could end the update on a fast network before the stop. The worker may outlive the test's scope.
 struct CPacketHold {
     explicit CPacketHold(int n) : nAt(n) {}
-    void BeforePacket()
+    // False once aborted: no packet is given.
+    bool BeforePacket()
     {
         if (++nAsked == nAt) {
             reached.Set();
             released.Wait();
         }
+        return !bAborted;
+    }
+    void Abort()
+    {
+        bAborted = true;
+        released.Set();
     }
     const int nAt;
     std::atomic<int> nAsked{0};
+    std::atomic<bool> bAborted{false};
     CManualEvent reached;   // the worker is held
     CManualEvent released;  // it may go on
 };
@@ -277,13 +287,13 @@ protected:
         EXPECT_EQ(m_rig.link.GetLinkThread(), nullptr);
         EXPECT_EQ(m_rig.emulator.State().firmware.nUpdates, 0);
     }
-    // The update, once it starts, holds before its nth packet until it is aborted (or the test
-    // ends).
+    // The update, once it starts, holds before its nth packet until it is aborted (then it is given
+    // no more) or the test ends.
     CPacketHold& HoldBeforePacket(int n)
     {
         m_pHold = std::make_shared<CPacketHold>(n);
-        m_host.fnBeforePacket = [pHold = m_pHold] { pHold->BeforePacket(); };
-        m_host.fnOnAbort = [pHold = m_pHold] { pHold->released.Set(); };
+        m_host.fnBeforePacket = [pHold = m_pHold] { return pHold->BeforePacket(); };
+        m_host.fnOnAbort = [pHold = m_pHold] { pHold->Abort(); };
         return *m_pHold;
     }
     void AllowOpening()
